@@ -1,0 +1,149 @@
+#include "shell/subject_menu.h"
+
+#include "app/trainer.h"
+#include "practice/routing.h"
+#include "shell/catalog.h"
+
+namespace shell {
+
+namespace {
+constexpr ui::Color kGrey = 0x00C0C0C0;
+constexpr ui::Color kLightOrange = 0x0080C0FF;
+
+void header(ui::Label& l, const char* caption) {
+    l.setCaption(caption);
+    l.setBackColor(kGrey);
+    l.setAlignment(ui::Align::Center);
+    l.setBorder(true);
+    l.setFont({"宋体", 14.25, true});
+}
+}  // namespace
+
+SubjectMenu::SubjectMenu(Trainer& t) : Screen(t, "Form2") {
+    Optton.onClick([this](int) { Optton_Click(); });
+    List1.onClick = [this] { List1_Click(); };
+    Command1.onClick = [this] { Command1_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
+}
+
+void SubjectMenu::design() {
+    setCaption("学习科目");
+    setBorder(ui::Border::FixedSingle, false, false);
+    setCentered(true);
+    setSize(760, 560);
+    Label1.move(0, 0, 760, 50);
+    Label1.setCaption("   同步训练：你在学习每章节内容时，可利用本软件设计的习题进行同步训练，目的使你牢固掌握考试要求的知识和技能。");
+    Label1.setForeColor(0x00FF0000);
+    Label1.setBackColor(kLightOrange);
+    Label1.setBorder(true);
+    Label1.setFont({"宋体", 14.25, true});
+    Line1.setPoints(0, 52, 760, 52);
+    Line1.setLineColor(0x000000FF);
+    Line1.setLineWidth(2);
+
+    Label3.move(12, 62, 528, 28);
+    header(Label3, "请选择学习章节");
+    Frame3.move(12, 92, 528, 334);
+    Label4.move(10, 10, 300, 18);
+    Label4.setCaption("公共基础知识");
+    Label4.setFont({"宋体", 10.5});
+    Shape1.move(6, 30, 312, 56);
+    Label5.move(10, 96, 300, 18);
+    Label5.setCaption("Visual FoxPro数据库程序设计");
+    Label5.setFont({"宋体", 10.5});
+    Shape2.move(6, 116, 312, 156);
+    for (int i = 0; i < 15; ++i) {
+        int x = 12, y = 0;
+        if (i >= 11) {
+            x = i <= 12 ? 12 : 168;
+            y = 34 + 24 * ((i - 11) % 2);
+        } else {
+            x = i <= 5 ? 12 : 168;
+            y = 120 + 24 * (i <= 5 ? i : i - 6);
+        }
+        Optton[i].move(x, y, i <= 5 || i == 11 || i == 12 ? 154 : 146, 22);
+        Optton[i].setCaption(std::string(kChapterCatalog[static_cast<std::size_t>(i)].caption));
+        Optton[i].setFont({"宋体", 9, true});
+    }
+    List1.move(330, 10, 188, 314);
+    List1.setFont({"宋体", 10.5});
+
+    Label2.move(552, 62, 196, 28);
+    header(Label2, "本节内容概述");
+    Frame1.move(552, 92, 196, 334);
+    Text1.move(6, 10, 184, 316);
+    Text1.setMultiLine(true);
+    Text1.setScrollBars(ui::ScrollBars::Vertical);
+    Text1.setFont({"宋体", 14.25});
+
+    Command1.move(200, 444, 360, 56);
+    Command1.setCaption("本章节同步习题训练");
+    Command1.setGraphical(true);
+    Command1.setFont({"宋体", 18, true});
+    Command3.move(680, 516, 64, 30);
+    Command3.setCaption("返回");
+    Command3.setGraphical(true);
+    Command3.setBackColor(0x000080FF);
+    Command3.setFont({"宋体", 12});
+}
+
+void SubjectMenu::onLoad() { Optton[11].setValue(true); }
+
+int SubjectMenu::chapter() {
+    for (int i = 0; i < Optton.size(); ++i)
+        if (Optton[i].value()) return i;
+    return -1;
+}
+
+void SubjectMenu::Optton_Click() {
+    List1.clear();
+    Text1.setText("");
+    int i = chapter();
+    if (i >= 0)
+        for (const Section& s : kChapterCatalog[static_cast<std::size_t>(i)].sections) List1.addItem(std::string(s.name));
+    List1.setListIndex(0);
+    Command1.setEnabled(true);
+}
+
+void SubjectMenu::List1_Click() {
+    int i = chapter();
+    int k = List1.listIndex();
+    if (i < 0 || k < 0) return;
+    auto sections = kChapterCatalog[static_cast<std::size_t>(i)].sections;
+    if (static_cast<std::size_t>(k) < sections.size()) Text1.setText(std::string(sections[static_cast<std::size_t>(k)].overview));
+}
+
+void SubjectMenu::Command1_Click() {
+    if (Text1.text().empty()) {
+        msgBox("请先选择学习章节", ui::mb::OKOnly);
+        return;
+    }
+    int i = chapter();
+    if (i < 0) return;
+    t.Form6.Unload();
+    t.Form7.Unload();
+    t.Form5.Unload();
+    t.Form8.Unload();
+    t.CurrentQuestionNo = 0;
+    int k = List1.listIndex();
+    practice::ChoicePracticeFrame& target = t.choiceScreen(practice::choiceScreenFor(i, k));
+    target.Label3.setCaption(Optton[i].caption());
+    target.Label4.setCaption(List1.text());
+    target.writeStartPrompt();
+    target.writePlaceholders();
+    target.Combo3.setText("选择题");
+    target.List1.clear();
+    for (const char* item : practice::choiceSetItems(i, k)) target.List1.addItem(item);
+    target.Show();
+    target.Optbutton[3].setValue(false);
+    target.List1.setListIndex(0);
+    Hide();
+}
+
+void SubjectMenu::Command3_Click() {
+    Hide();
+    Unload();
+    t.Form59.Show();
+}
+
+}  // namespace shell

@@ -1,0 +1,67 @@
+#include <system_error>
+
+#include "ui/platform.h"
+
+namespace ui {
+
+FileSystem::FileSystem(std::filesystem::path root, bool changeProcessFolder)
+    : root_(std::move(root)), current_(root_), changeProcess_(changeProcessFolder) {}
+
+std::filesystem::path FileSystem::map(std::string_view windowsPath) const {
+    std::string_view rest = windowsPath;
+    if (rest.size() >= 2 && rest[1] == ':') rest.remove_prefix(2);  // the drive
+    std::filesystem::path out = root_;
+    std::string part;
+    for (char ch : rest) {
+        if (ch == '\\' || ch == '/') {
+            // ".." and "." never climb out of the root.
+            if (!part.empty() && part != "." && part != "..") out /= part;
+            part.clear();
+        } else {
+            part += ch;
+        }
+    }
+    if (!part.empty() && part != "." && part != "..") out /= part;
+    return out;
+}
+
+bool FileSystem::folderExists(std::string_view windowsPath) const {
+    std::error_code ec;
+    return std::filesystem::is_directory(map(windowsPath), ec);
+}
+
+bool FileSystem::makeFolder(std::string_view windowsPath) {
+    std::error_code ec;
+    auto p = map(windowsPath);
+    std::filesystem::create_directory(p, ec);
+    return !ec && std::filesystem::is_directory(p, ec);
+}
+
+bool FileSystem::changeFolder(std::string_view windowsPath) {
+    std::error_code ec;
+    auto p = map(windowsPath);
+    if (!std::filesystem::is_directory(p, ec)) return false;
+    if (changeProcess_) {
+        std::filesystem::current_path(p, ec);
+        if (ec) return false;
+    }
+    current_ = p;
+    return true;
+}
+
+}  // namespace ui
+
+namespace ui {
+
+std::vector<int> buttonAnswers(int buttons) {
+    switch (buttons) {
+        case mb::OKCancel: return {mb::OK, mb::Cancel};
+        case mb::AbortRetryIgnore: return {mb::Abort, mb::Retry, mb::Ignore};
+        case mb::YesNoCancel: return {mb::Yes, mb::No, mb::Cancel};
+        case mb::YesNo: return {mb::Yes, mb::No};
+        case mb::RetryCancel: return {mb::Retry, mb::Cancel};
+        default: return {mb::OK};
+    }
+}
+
+}  // namespace ui
