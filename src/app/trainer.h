@@ -1,6 +1,13 @@
 #pragma once
 // The trainer: every window's default instance, under its window name, and the
 // state the screens share.
+#include <array>
+#include <string>
+
+#include "exam/choice_paper.h"
+#include "exam/exam_bar.h"
+#include "exam/exam_login.h"
+#include "exam/exam_window.h"
 #include "exam/mode_choice.h"
 #include "practice/choice_practice.h"
 #include "practice/routing.h"
@@ -21,6 +28,12 @@ public:
     // The number of the question shown on the practice screens, the choice paper
     // and the judgement screen; 0 before the first.
     int CurrentQuestionNo = 0;
+
+    // The mock choice set loaded last: slots 1 to 40 of each array.
+    std::array<std::string, 51> ChoiceStem, ChoiceOptionA, ChoiceOptionB, ChoiceOptionC, ChoiceOptionD, ChoiceAnswer,
+        ChoiceAnalysis;
+    // The letter of the option picked last on the choice paper.
+    std::string ChosenLetter;
 
     shell::StartWindow Form1{*this};
     shell::MainMenu Form59{*this};
@@ -47,6 +60,20 @@ public:
     quiz::QuizAnalysis Form3{*this};
 
     exam::ModeChoice Form47{*this};
+    exam::SetChooser Form10{*this};
+    exam::StartScreen Form12{*this};
+    exam::TicketLogin Form13{*this};
+    exam::IdentityConfirmation Form14{*this};
+    exam::ExamNotice Form15{*this};
+    exam::ExamWindow Form16{*this};
+    exam::NotesWindow Form64{*this};
+    exam::ExamBar Form42{*this};
+    exam::AlarmWindow Form17{*this};
+    exam::TimeUpWindow Form18{*this};
+    exam::SubmissionScreen Form25{*this};
+    exam::ReviewPrompt Form48{*this};
+    exam::ChoicePaper Form11{*this};
+    exam::JudgementScreen Form61{*this};
 
     practice::ChoicePracticeFrame& choiceScreen(practice::ChoiceScreen which);
 };

@@ -119,6 +119,21 @@ void App::rightClick(const std::string& form, const std::string& name, int index
     mouseDown(control(form, name, index), MouseButton::Right);
 }
 
+void App::chooseMenu(const std::string& form, const std::string& item) {
+    Form& f = this->form(form);
+    for (Menu* m : f.menus())
+        for (std::size_t i = 0; i < m->items.size(); ++i)
+            if (m->items[i].name == item) return chooseMenu(f, *m, i);
+    throw std::out_of_range("no menu item " + form + "." + item);
+}
+
+void App::chooseMenu(Form& f, Menu& menu, std::size_t item) {
+    if (ended_ || !f.shown() || !menu.visible) throw NotAvailable(f.name() + "." + menu.name() + " is not on screen");
+    dispatch([&] {
+        if (menu.items.at(item).onClick) menu.items[item].onClick();
+    });
+}
+
 void App::close(const std::string& name) { close(form(name)); }
 
 void App::close(Form& f) {

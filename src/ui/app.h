@@ -47,6 +47,9 @@ public:
     void type(Control& c, const std::string& text);
     void mouseDown(Control& c, MouseButton button, int x = 0, int y = 0);
     void rightClick(const std::string& form, const std::string& control, int index = -1);
+    // A menu item of a window's menu bar, by the item's name.
+    void chooseMenu(const std::string& form, const std::string& item);
+    void chooseMenu(Form& f, Menu& menu, std::size_t item);
     // The title-bar close box.
     void close(const std::string& form);
     void close(Form& f);
@@ -74,6 +77,12 @@ public:
     bool ended() const { return ended_; }
     // Z-order stamps for shown windows.
     long long nextZ() { return ++z_; }
+    // The control that has the keyboard focus, or null.
+    Control* focused() const { return focused_; }
+    void setFocus(Control* c) { focused_ = c; }
+    void formUnloaded(const Form& f) {
+        if (focused_ && &focused_->form() == &f) focused_ = nullptr;
+    }
 
 private:
     friend class Form;
@@ -91,6 +100,7 @@ private:
     int depth_ = 0;
     bool ended_ = false;
     bool closing_ = false;
+    Control* focused_ = nullptr;
 };
 
 }  // namespace ui

@@ -102,6 +102,13 @@ void Control::setAccessibleName(std::string s) {
     p_.accessibleName = std::move(s);
 }
 
+int Control::appearance() { touch(); return p_.appearance; }
+void Control::setAppearance(int v) { touch(); p_.appearance = v; }
+void Control::setFocus() {
+    touch();
+    form_.app().setFocus(this);
+}
+
 void Control::raiseClick() {
     if (onClick) onClick();
 }
@@ -151,6 +158,7 @@ bool TextBox::locked() { touch(); return p_.locked; }
 void TextBox::setLocked(bool v) { touch(); p_.locked = v; }
 void TextBox::setMultiLine(bool v) { touch(); p_.multiLine = v; }
 void TextBox::setScrollBars(ScrollBars s) { touch(); p_.scrollBars = s; }
+void TextBox::setPasswordChar(std::string c) { touch(); p_.passwordChar = std::move(c); }
 
 OptionButton::OptionButton(Form& f, std::string name, int index, Control* container)
     : Control(f, Kind::OptionButton, std::move(name), index, container) {}

@@ -32,10 +32,13 @@ struct Props {
     std::string picture;  // embedded picture name
     bool stretch = false;
     std::string accessibleName;  // what a picture button shows or does
+    int appearance = 1;          // 0 flat, 1 raised; a tab picture reads 0 when active
+    std::string passwordChar;    // shown instead of each typed character
     // Line
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int borderWidth = 1;
     Color borderColor = sys::WindowText;
+    bool operator==(const Props&) const = default;
 };
 
 class Control {
@@ -85,6 +88,10 @@ public:
     const std::string& picture();
     void setPicture(std::string name, bool stretch = true);
     void setAccessibleName(std::string s);
+    int appearance();
+    void setAppearance(int v);
+    // Puts the keyboard focus here.
+    void setFocus();
 
     std::function<void()> onClick;
     std::function<void(MouseButton button, int x, int y)> onMouseDown;
@@ -155,6 +162,7 @@ public:
     void setLocked(bool v);
     void setMultiLine(bool v);
     void setScrollBars(ScrollBars s);
+    void setPasswordChar(std::string c);
     std::function<void()> onChange;
 };
 
@@ -262,13 +270,14 @@ struct MenuItem {
     std::function<void()> onClick;
 };
 
-// A window menu; the screens use it only as a pop-up menu.
+// A window menu: shown in the menu bar when visible, else used as a pop-up menu.
 class Menu {
 public:
     Menu(Form& f, std::string name, std::string caption);
     const std::string& name() const { return name_; }
     std::string caption;
     bool visible = false;
+    bool designVisible = false;
     std::vector<MenuItem> items;
 
 private:

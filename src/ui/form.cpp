@@ -16,7 +16,7 @@ void Form::Load() {
     p_ = FormProps{};
     visible_ = false;
     for (Control* c : controls_) c->reset();
-    for (Menu* m : menus_) m->visible = false;
+    for (Menu* m : menus_) m->visible = m->designVisible;
     design();
     loading_ = false;
     loaded_ = true;
@@ -38,6 +38,7 @@ void Form::Hide() {
 
 void Form::Unload() {
     if (!loaded_) return;
+    app_.formUnloaded(*this);
     visible_ = false;
     loaded_ = false;
     p_.topmost = false;
@@ -74,6 +75,7 @@ void Form::setBorder(Border b, bool minButton, bool maxButton) {
 }
 void Form::setShowInTaskbar(bool v) { touch(); p_.showInTaskbar = v; }
 void Form::setCentered(bool v) { touch(); p_.centered = v; }
+void Form::setMaximized(bool v) { touch(); p_.maximized = v; }
 void Form::setPicture(std::string name) { touch(); p_.picture = std::move(name); }
 
 void Form::keepOnTop() {

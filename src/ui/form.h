@@ -19,8 +19,10 @@ struct FormProps {
     bool maxButton = true;
     bool showInTaskbar = true;
     bool centered = false;  // placed in the middle of the screen
+    bool maximized = false;
     std::string picture;
     bool topmost = false;
+    bool operator==(const FormProps&) const = default;
 };
 
 class Form {
@@ -57,6 +59,7 @@ public:
     void setBorder(Border b, bool minButton, bool maxButton);
     void setShowInTaskbar(bool v);
     void setCentered(bool v);
+    void setMaximized(bool v);
     void setPicture(std::string name);
     // Keeps the window above all others while it stays loaded.
     void keepOnTop();

@@ -1,0 +1,319 @@
+#include "exam/choice_paper.h"
+
+#include "app/trainer.h"
+#include "exam/choice_bank.h"
+#include "exam/mode_choice.h"
+#include "shell/links.h"
+#include "shell/popups.h"
+#include "ui/text.h"
+
+namespace exam {
+
+namespace {
+constexpr ui::Color kWhite = 0x00FFFFFF;
+constexpr ui::Color kBlue = 0x00FF0000;
+constexpr ui::Color kYellow = 0x0000FFFF;
+
+const MockChoiceSet* const kSets[6] = {&kMockChoiceSet1, &kMockChoiceSet2, &kMockChoiceSet3,
+                                       &kMockChoiceSet4, &kMockChoiceSet5, &kMockChoiceSet6};
+
+std::string joined(const Lines& lines) { return ui::join(lines, ui::CRLF); }
+}  // namespace
+
+std::string cellName(int question) { return "Label" + std::to_string(question <= 32 ? question + 3 : question + 4); }
+
+AnswerCardCells::AnswerCardCells(ui::Form& form, ui::Control* container) {
+    for (int n = 1; n <= 40; ++n) cells_.push_back(std::make_unique<ui::Label>(form, cellName(n), -1, container));
+}
+
+ui::Label& AnswerCardCells::operator[](int question) { return *cells_.at(static_cast<std::size_t>(question - 1)); }
+
+void AnswerCardCells::design() {
+    for (int n = 1; n <= 40; ++n) {
+        ui::Label& cell = (*this)[n];
+        cell.move(8 + 16 * (n - 1), 8, 17, 17);
+        cell.setCaption(std::to_string(n));
+        cell.setAlignment(ui::Align::Center);
+        cell.setBackColor(kUnansweredCellColor);
+        cell.setForeColor(kWhite);
+    }
+}
+
+std::string paperAnalysisText(Trainer& t, int n) {
+    auto i = static_cast<std::size_t>(n);
+    return "答案：" + t.ChoiceAnswer[i] + "\r\n分析：" + t.ChoiceAnalysis[i];
+}
+
+std::string judgementAnalysisText(Trainer& t, int n) {
+    auto i = static_cast<std::size_t>(n);
+    return std::to_string(n) + "." + t.ChoiceStem[i] + "\r\n" + t.ChoiceOptionA[i] + "\r\n" + t.ChoiceOptionB[i] +
+           "\r\n" + t.ChoiceOptionC[i] + "\r\n" + t.ChoiceOptionD[i] + "\r\n试题分析：\r\n本题正确答案：" +
+           t.ChoiceAnswer[i] + "\r\n" + t.ChoiceAnalysis[i];
+}
+
+ChoicePaper::ChoicePaper(Trainer& t) : Screen(t, "Form11") {
+    Image1.onClick([this](int i) { Image1_Click(i); });
+    Image3.onClick = [this] {
+        this->t.CurrentQuestionNo = 0;
+        Hide();
+        Unload();
+    };
+    for (int n = 1; n <= 40; ++n)
+        cells[n].onClick = [this, n] {
+            this->t.CurrentQuestionNo = n;
+            showQuestion(n);
+        };
+    Option1.onClick([this](int) { Option1_Click(); });
+    Command1.onClick = [this] { this->t.Form9.Show(); };
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+    Timer2.onTimer = [this] { Timer2_Timer(); };
+    Text1.onMouseDown = [this](ui::MouseButton b, int, int) { readOnlyMenu(Text1, b, popmenu); };
+    shell::readOnlyMenuItem(popmenu, "内容不可改动");
+}
+
+void ChoicePaper::design() {
+    setCaption("NCRE无纸化_二级Visual FoxPro考试系统_[选择题]姓名：模拟1，准考证号：385526647735");
+    setBorder(ui::Border::FixedSingle, false, false);
+    setBackColor(kWhite);
+    move(103, 62);
+    setSize(748, 518);
+    Shape1.move(8, 8, 553, 41);
+    Label1.move(16, 12, 400, 16);
+    Label1.setCaption("选择题((1)-(40)每小题 1 分，共 40 分）");
+    Label1.setBackColor(kWhite);
+    Label2.move(40, 30, 500, 16);
+    Label2.setCaption("下列 A)、B)、C)、D) 四个选项中，只有一个选项是正确的。");
+    Label2.setBackColor(kWhite);
+    Label3.move(8, 56, 25, 17);
+    Label3.setCaption("1)");
+    Label3.setForeColor(kBlue);
+    Label3.setBackColor(kWhite);
+    Text1.move(32, 56, 457, 185);
+    Text1.setMultiLine(true);
+    Text1.setScrollBars(ui::ScrollBars::Vertical);
+    Text1.setFont({"宋体", 10.5});
+    Shape2.move(512, 96, 81, 105);
+    Command2.move(528, 112, 49, 25);
+    Command2.setCaption("图示");
+    Command2.setGraphical(true);
+    Command2.setBackColor(kYellow);
+    Command1.move(528, 160, 49, 25);
+    Command1.setCaption("评析");
+    Command1.setGraphical(true);
+    Command1.setBackColor(kYellow);
+    Image1[0].move(640, 104, 95, 31);
+    Image1[0].setPicture("paper-back.png");
+    Image1[0].setAccessibleName("上一题");
+    Image1[1].move(640, 160, 94, 34);
+    Image1[1].setPicture("paper-forward.png");
+    Image1[1].setAccessibleName("下一题");
+    const char* letters[] = {"A)", "B)", "C)", "D)"};
+    for (int i = 0; i < 4; ++i) {
+        Option1[i].move(32, 272 + 40 * i, i < 2 ? 553 : 561, 33);
+        Option1[i].setCaption(letters[i]);
+        Option1[i].setBackColor(kWhite);
+        Option1[i].setFont({"宋体", 10.5});
+    }
+    Image3.move(648, 344, 97, 33);
+    Image3.setPicture("paper-save-exit.png");
+    Image3.setAccessibleName("保存并退出");
+    Picture3.move(32, 440, 657, 33);
+    Picture3.setBackColor(ui::sys::WindowBackground);
+    Picture3.setForeColor(ui::sys::WindowText);
+    cells.design();
+    Shape3.move(32, 480, 217, 25);
+    Label45.move(36, 484, 104, 17);
+    Label45.setCaption("红色表示此题未答 ");
+    Label45.setForeColor(0x000000FF);
+    Label45.setBackColor(kWhite);
+    Label46.move(140, 484, 104, 17);
+    Label46.setCaption(" 浅蓝表示此题已答");
+    Label46.setForeColor(kAnsweredCellColor);
+    Label46.setBackColor(kWhite);
+    Shape4.move(256, 480, 353, 25);
+    Label47.move(260, 484, 345, 17);
+    Label47.setCaption("作答选择题时键盘被封锁，使用键盘无效，考生须使用鼠标答题。");
+    Label47.setBackColor(kWhite);
+    Shape5.move(616, 480, 73, 25);
+    const std::pair<ui::Label*, const char*> clock[] = {{&Label48, "129"}, {&Label50, ":"}, {&Label49, "60"}};
+    int x = 620;
+    for (auto [label, caption] : clock) {
+        label->move(x, 484, label == &Label50 ? 8 : 28, 17);
+        label->setCaption(caption);
+        label->setForeColor(kBlue);
+        label->setBackColor(ui::sys::WindowBackground);
+        label->setFont({"宋体", 9, true});
+        x += label == &Label50 ? 8 : 28;
+    }
+    Label48.setAlignment(ui::Align::Right);
+    Label50.setAlignment(ui::Align::Center);
+    Timer1.setInterval(63000);
+    Timer2.setInterval(1000);
+}
+
+void ChoicePaper::onLoad() {
+    MinutesLeft = 129;
+    SecondsLeft = 60;
+    for (int n = 1; n <= 6; ++n)
+        if (t.Form10.Combo1.text() == mockSetName(n)) {
+            fillSet(n);
+            break;
+        }
+    t.CurrentQuestionNo = 1;
+    Text1.setText(t.ChoiceStem[1]);
+    Option1[0].setCaption(t.ChoiceOptionA[1]);
+    Option1[1].setCaption(t.ChoiceOptionB[1]);
+    Option1[2].setCaption(t.ChoiceOptionC[1]);
+    Option1[3].setCaption(t.ChoiceOptionD[1]);
+    t.Form9.Text1.setText(paperAnalysisText(t, 1));
+}
+
+void ChoicePaper::fillSet(int n) {
+    const MockChoiceSet& set = *kSets[n - 1];
+    std::vector<std::string> preambles;
+    for (const Lines& p : set.preambles) preambles.push_back(joined(p));
+    for (std::size_t k = 1; k <= 40 && k <= set.questions.size(); ++k) {
+        const MockChoice& q = set.questions[k - 1];
+        std::string stem = joined(q.stem);
+        if (q.preamble >= 0) stem = preambles.at(static_cast<std::size_t>(q.preamble)) + "\r\n" + stem;
+        t.ChoiceStem[k] = stem;
+        t.ChoiceOptionA[k] = joined(q.a);
+        t.ChoiceOptionB[k] = joined(q.b);
+        t.ChoiceOptionC[k] = joined(q.c);
+        t.ChoiceOptionD[k] = joined(q.d);
+        t.ChoiceAnswer[k] = std::string(q.answer);
+        t.ChoiceAnalysis[k] = joined(q.analysis);
+    }
+}
+
+void ChoicePaper::showQuestion(int n) {
+    auto i = static_cast<std::size_t>(n);
+    for (int o = 0; o < 4; ++o) Option1[o].setValue(false);
+    Label3.setCaption(std::to_string(n) + ")");
+    for (int c = 1; c <= 40; ++c) cells[c].setForeColor(c == n ? kCurrentCellColor : kWhite);
+    Text1.setText(t.ChoiceStem[i]);
+    Option1[0].setCaption(t.ChoiceOptionA[i]);
+    Option1[1].setCaption(t.ChoiceOptionB[i]);
+    Option1[2].setCaption(t.ChoiceOptionC[i]);
+    Option1[3].setCaption(t.ChoiceOptionD[i]);
+    t.Form9.Text1.setText(paperAnalysisText(t, n));
+}
+
+void ChoicePaper::Image1_Click(int index) {
+    for (int o = 0; o < 4; ++o) Option1[o].setValue(false);
+    for (int c = 1; c <= 40; ++c) cells[c].setForeColor(kWhite);
+    int& no = t.CurrentQuestionNo;
+    if (index == 0) {
+        if (no <= 1) msgBox("请单击“下一题”按钮！", ui::mb::OKOnly, "提示");
+        else --no;
+    } else {
+        ++no;
+    }
+    if (no >= 1 && no <= 40) {
+        showQuestion(no);
+    } else if (no > 40) {
+        msgBox(t.Form9.visible() ? "请单击“上一题”按钮！" : "选择题到此全部完毕！", ui::mb::OKOnly, "提示");
+        no = 40;
+    }
+}
+
+void ChoicePaper::Option1_Click() {
+    t.Form9.Hide();
+    const char* letters[] = {"A", "B", "C", "D"};
+    for (int o = 0; o < 4; ++o)
+        if (Option1[o].value()) {
+            t.ChosenLetter = letters[o];
+            break;
+        }
+    int n = t.CurrentQuestionNo;
+    if (n < 1 || n > 40) return;
+    cells[n].setBackColor(kAnsweredCellColor);
+    bool right = t.ChosenLetter == t.ChoiceAnswer[static_cast<std::size_t>(n)];
+    t.Form61.cells[n].setBackColor(right ? kJudgementRightColor : kJudgementWrongColor);
+}
+
+void ChoicePaper::Timer1_Timer() {
+    --MinutesLeft;
+    Label48.setCaption(std::to_string(MinutesLeft));
+    if (MinutesLeft == 4) t.Form17.Show();
+    else if (MinutesLeft == 0) t.Form18.Show();
+}
+
+void ChoicePaper::Timer2_Timer() {
+    if (SecondsLeft == 0) SecondsLeft = 60;
+    --SecondsLeft;
+    Label49.setCaption(std::to_string(SecondsLeft));
+}
+
+JudgementScreen::JudgementScreen(Trainer& t) : Screen(t, "Form61") {
+    Command3.onClick([this](int i) { Command3_Click(i); });
+    Command2.onClick = [this] {
+        Hide();
+        Unload();
+        this->t.Form16.Show();
+    };
+    cells[3].onClick = [this] { app().platform().shellOpen({"open", shell::kSiteUrl, "", 3}); };
+    Text1.onMouseDown = [this](ui::MouseButton b, int, int) { readOnlyMenu(Text1, b, popmenu); };
+    shell::readOnlyMenuItem(popmenu, "内容不可改动");
+}
+
+void JudgementScreen::design() {
+    setCaption("duvuduzer_二级Visual FoxPro");
+    setBorder(ui::Border::Sizable, true, true);
+    move(237, 256);
+    setSize(689, 380);
+    Frame2.move(8, 8, 673, 97);
+    Frame2.setCaption("试题评判");
+    Frame2.setForeColor(kBlue);
+    Frame2.setFont({"宋体", 10.5});
+    Picture3.move(8, 24, 657, 33);
+    Picture3.setBackColor(ui::sys::WindowBackground);
+    Picture3.setForeColor(ui::sys::WindowText);
+    cells.design();
+    Label129.move(80, 64, 489, 17);
+    Label129.setCaption("说明：红色底纹---表示此题未做；绿色底纹---表示此题做对；粉色底纹---表示此题做错。");
+    Label129.setBackColor(0x00FFFFC0);
+    Label129.setForeColor(0x000040C0);
+    Frame5[0].move(8, 112, 673, 233);
+    Frame5[0].setCaption("试题分析");
+    Frame5[0].setForeColor(kBlue);
+    Frame5[0].setFont({"宋体", 10.5});
+    Text1.move(16, 32, 641, 137);
+    Text1.setMultiLine(true);
+    Text1.setScrollBars(ui::ScrollBars::Vertical);
+    Text1.setFont({"宋体", 14.25});
+    Text1.setText("Text1");
+    Frame1.move(224, 176, 161, 49);
+    Command3[0].move(16, 16, 57, 25);
+    Command3[0].setCaption("上一题");
+    Command3[1].move(88, 16, 57, 25);
+    Command3[1].setCaption("下一题");
+    Command2.move(632, 352, 41, 25);
+    Command2.setCaption("关闭");
+    Command2.setGraphical(true);
+    Command2.setBackColor(0x008080FF);
+}
+
+void JudgementScreen::onLoad() {
+    Text1.setFontSize(16);
+    Text1.setText("单击“上一题”或“下一题”按钮可查看每道选择题评析！");
+}
+
+void JudgementScreen::Command3_Click(int index) {
+    Text1.setFontSize(12);
+    int& no = t.CurrentQuestionNo;
+    if (index == 0) {
+        if (no <= 1) msgBox("请单击“下一题”按钮。", ui::mb::OKOnly, "提示");
+        else --no;
+    } else {
+        ++no;
+    }
+    if (no >= 1 && no <= 40) {
+        Text1.setText(judgementAnalysisText(t, no));
+    } else if (no > 40) {
+        msgBox("本套选择题试题分析到此完毕！如果想重看，请单击“上一题”按钮。", ui::mb::OKOnly, "提示");
+        no = 40;
+    }
+}
+
+}  // namespace exam

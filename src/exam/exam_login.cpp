@@ -1,0 +1,188 @@
+#include "exam/exam_login.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/trainer.h"
+#include "exam/mode_choice.h"
+#include "shell/popups.h"
+
+namespace exam {
+
+namespace {
+constexpr const char* kLoginTitle = "duvuduzer";
+constexpr const char* kInfoTitle = "duvuduzer_信息提示";
+
+void pictureButton(ui::Image& image, int left, int top, int width, int height, const char* picture, const char* words) {
+    image.move(left, top, width, height);
+    image.setPicture(picture);
+    image.setAccessibleName(words);
+}
+}  // namespace
+
+int drawnSet(double r) { return std::clamp(static_cast<int>(std::floor(36.0 * r)) + 1, 1, 36); }
+
+LoginPage::LoginPage(Trainer& t, std::string name) : Screen(t, std::move(name)) {}
+
+void LoginPage::designPage(const char* background, const char* caption) {
+    setCaption(caption);
+    setBorder(ui::Border::None, false, false);
+    setShowInTaskbar(false);
+    setCentered(true);
+    setSize(612, 472);
+    setPicture(background);
+}
+
+StartScreen::StartScreen(Trainer& t) : LoginPage(t, "Form12") {
+    Image1.onClick = [this] { backToModeChoice(); };
+    Image2.onClick = [this] { backToModeChoice(); };
+    Image3.onClick = [this] {
+        Hide();
+        Unload();
+        this->t.Form13.Show();
+    };
+}
+
+void StartScreen::design() {
+    designPage("exam-start.png", "");
+    pictureButton(Image1, 0, 0, 612, 472, "exam-start.png", "无纸化考试系统");
+    pictureButton(Image2, 60, 396, 140, 44, "button-quit-system.png", "退出系统");
+    pictureButton(Image3, 412, 396, 140, 44, "button-begin-login.png", "开始登录");
+}
+
+void StartScreen::backToModeChoice() {
+    Hide();
+    Unload();
+    t.Form47.Show();
+}
+
+TicketLogin::TicketLogin(Trainer& t) : LoginPage(t, "Form13") {
+    Image2.onClick = [this] { Image2_Click(); };
+    Image3.onClick = [this] {
+        this->t.Form12.Show();
+        Hide();
+    };
+    shell::readOnlyMenuItem(popmenu, "内容不可改动");
+}
+
+void TicketLogin::design() {
+    designPage("exam-login.png", "");
+    pictureButton(Image1, 0, 0, 612, 472, "exam-login.png", "考生登录");
+    Text1.move(236, 196, 250, 30);
+    Text1.setBackColor(0x00C00000);
+    Text1.setForeColor(0x00FFFFFF);
+    Text1.setFont({"宋体", 15});
+    Label5.move(60, 250, 492, 44);
+    Label5.setCaption("提示：模拟准考证号为385526647735，请输入之。正式考试时，请输入你的真实考号。");
+    Label5.setBackColor(0x00C0C000);
+    Label5.setForeColor(0x0000FFFF);
+    Label5.setFont({"宋体", 10.5, true});
+    pictureButton(Image2, 236, 396, 140, 44, "button-login.png", "登 录");
+    pictureButton(Image3, 412, 396, 140, 44, "button-exit.png", "退 出");
+}
+
+void TicketLogin::Image2_Click() {
+    const std::string ticket = Text1.text();
+    if (ticket == kTicketNumber) {
+        auto& c = t.Form14;
+        c.Text1.setText(kTicketNumber);
+        c.Label3.setCaption(kCandidateName);
+        c.Label4.setCaption(kCandidateId);
+        std::string prompt = std::string("您输入的准考证号是：") + kTicketNumber + "\n您的姓名是：" + kCandidateName +
+                             "\n您的身份证号是：" + kCandidateId + "\n请问是否正确？";
+        if (msgBox(prompt, ui::mb::YesNo | ui::mb::Exclamation, kLoginTitle) == ui::mb::Yes) {
+            c.Show();
+            Hide();
+        } else {
+            Text1.setFocus();
+        }
+    } else if (!ticket.empty()) {
+        std::string prompt = "准考证号：" + ticket + "不存在，退出登录系统吗？";
+        if (msgBox(prompt, ui::mb::YesNo | ui::mb::Exclamation | ui::mb::DefaultButton2, kLoginTitle) == ui::mb::Yes) {
+            t.Form47.Show();
+            Hide();
+            Unload();
+        } else {
+            Text1.setFocus();
+        }
+    } else {
+        if (msgBox("准考证号不能为空，请重新登录！", ui::mb::OKCancel | ui::mb::Question, kLoginTitle) == ui::mb::OK)
+            Text1.setFocus();
+    }
+}
+
+IdentityConfirmation::IdentityConfirmation(Trainer& t) : LoginPage(t, "Form14") {
+    Image2.onClick = [this] { Image2_Click(); };
+    Image3.onClick = [this] {
+        this->t.Form13.Show();
+        Hide();
+    };
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+}
+
+void IdentityConfirmation::design() {
+    designPage("exam-confirm.png", "duvuduzer");
+    pictureButton(Image1, 0, 0, 612, 472, "exam-confirm.png", "考生信息确认");
+    Text1.move(236, 150, 250, 30);
+    Text1.setBackColor(0x00FFFF00);
+    Text1.setFont({"宋体", 15});
+    Label3.move(236, 200, 250, 28);
+    Label3.setBackColor(0x00FFFF80);
+    Label3.setFont({"宋体", 14.25});
+    Label4.move(236, 248, 250, 28);
+    Label4.setBackColor(0x00FFFF80);
+    Label4.setFont({"宋体", 14.25});
+    Label5.move(16, 394, 1, 49);
+    Label5.setBackColor(0x00C0C000);
+    pictureButton(Image2, 236, 396, 140, 44, "button-start-exam.png", "开始考试");
+    pictureButton(Image3, 412, 396, 140, 44, "button-reenter.png", "重输考号");
+    Timer1.setInterval(8000);
+    Timer1.setEnabled(false);
+}
+
+void IdentityConfirmation::Image2_Click() {
+    Image2.setVisible(false);
+    Image3.setVisible(false);
+    Label5.setLeft(16);
+    Label5.setWidth(584);
+    Label5.setForeColor(0x0000FFFF);
+    Label5.setFontSize(20);
+    Label5.setAlignment(ui::Align::Center);
+    Label5.setCaption("正在抽取试题，请等待……");
+    Timer1.setEnabled(true);
+}
+
+void IdentityConfirmation::Timer1_Timer() {
+    auto& platform = app().platform();
+    platform.randomize();
+    t.Form10.Combo1.setText(mockSetName(drawnSet(platform.rnd())));
+    Timer1.setEnabled(false);
+    t.Form10.Show();
+    t.Form10.Hide();
+    t.Form15.Show();
+    Unload();
+}
+
+ExamNotice::ExamNotice(Trainer& t) : LoginPage(t, "Form15") { Image2.onClick = [this] { Image2_Click(); }; }
+
+void ExamNotice::design() {
+    designPage("exam-notice.png", "duvuduzer");
+    pictureButton(Image1, 0, 0, 612, 472, "exam-notice.png", "考试须知");
+    Check1.move(250, 372, 17, 17);
+    Check1.setCaption("已阅读");
+    pictureButton(Image2, 226, 410, 160, 44, "button-start-timing.png", "开始考试并计时");
+}
+
+void ExamNotice::Image2_Click() {
+    if (!Check1.value()) {
+        msgBox("只有勾选了已阅读才能进行考试！", ui::mb::OKCancel | ui::mb::Question, kInfoTitle);
+        return;
+    }
+    t.Form42.Show();
+    t.Form16.Show();
+    t.Form16.Command4.setVisible(false);
+    Hide();
+    Unload();
+}
+
+}  // namespace exam

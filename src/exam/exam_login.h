@@ -1,0 +1,87 @@
+#pragma once
+// The exam-mode login: start screen, ticket login, identity confirmation with the
+// set draw, and the exam notice.
+#include "app/screen.h"
+
+namespace exam {
+
+inline constexpr const char* kTicketNumber = "385526647735";
+inline constexpr const char* kCandidateName = "模拟者";
+inline constexpr const char* kCandidateId = "******************";
+
+// A borderless page of the login, all at one place on the screen.
+class LoginPage : public Screen {
+protected:
+    LoginPage(Trainer& t, std::string name);
+    void designPage(const char* background, const char* caption);
+};
+
+class StartScreen : public LoginPage {
+public:
+    explicit StartScreen(Trainer& t);
+    ui::Image Image1{*this, "Image1"};
+    ui::Image Image2{*this, "Image2"};
+    ui::Image Image3{*this, "Image3"};
+
+protected:
+    void design() override;
+
+private:
+    void backToModeChoice();
+};
+
+class TicketLogin : public LoginPage {
+public:
+    explicit TicketLogin(Trainer& t);
+    ui::Image Image1{*this, "Image1"};
+    ui::TextBox Text1{*this, "Text1"};
+    ui::Label Label5{*this, "Label5"};
+    ui::Image Image2{*this, "Image2"};
+    ui::Image Image3{*this, "Image3"};
+    ui::Menu popmenu{*this, "popmenu", "快捷菜单"};
+
+protected:
+    void design() override;
+
+private:
+    void Image2_Click();
+};
+
+class IdentityConfirmation : public LoginPage {
+public:
+    explicit IdentityConfirmation(Trainer& t);
+    ui::Image Image1{*this, "Image1"};
+    ui::TextBox Text1{*this, "Text1"};
+    ui::Label Label3{*this, "Label3"};
+    ui::Label Label4{*this, "Label4"};
+    ui::Label Label5{*this, "Label5"};
+    ui::Image Image2{*this, "Image2"};
+    ui::Image Image3{*this, "Image3"};
+    ui::Timer Timer1{*this, "Timer1"};
+
+protected:
+    void design() override;
+
+private:
+    void Image2_Click();
+    void Timer1_Timer();
+};
+
+class ExamNotice : public LoginPage {
+public:
+    explicit ExamNotice(Trainer& t);
+    ui::Image Image1{*this, "Image1"};
+    ui::CheckBox Check1{*this, "Check1"};
+    ui::Image Image2{*this, "Image2"};
+
+protected:
+    void design() override;
+
+private:
+    void Image2_Click();
+};
+
+// The set a draw r in [0, 1) picks: a whole number from 1 to 36.
+int drawnSet(double r);
+
+}  // namespace exam
