@@ -100,21 +100,21 @@ void SetChooser::design() {
     setBorder(ui::Border::FixedSingle, false, false);
     setCentered(true);
     setSize(720, 540);
-    Label5.move(0, 0, 720, 50);
+    Label5.move(0, 0, 720, 64);
     Label5.setCaption(
         "   模拟考试：完全按照等级考试的考试模式进行全真模拟，包括笔试和上机，目的使你熟悉考试环境、顺利过关、获得等级证书。");
     Label5.setForeColor(0x00FF0000);
     Label5.setBackColor(0x0080C0FF);
     Label5.setBorder(true);
     Label5.setFont({"宋体", 14.25, true});
-    Line5.setPoints(0, 52, 720, 52);
+    Line5.setPoints(0, 66, 720, 66);
     Line5.setLineColor(0x000000FF);
     Line5.setLineWidth(2);
-    Label1.move(16, 60, 300, 28);
+    Label1.move(16, 72, 300, 30);
     Label1.setCaption("duvuduzer说明");
     Label1.setForeColor(0x00008000);
     Label1.setFont({"宋体", 18, true});
-    Text1.move(16, 92, 688, 300);
+    Text1.move(16, 104, 688, 288);
     Text1.setMultiLine(true);
     Text1.setScrollBars(ui::ScrollBars::Vertical);
     Text1.setLocked(true);

@@ -30,57 +30,57 @@ void SubjectMenu::design() {
     setCaption("学习科目");
     setBorder(ui::Border::FixedSingle, false, false);
     setCentered(true);
-    setSize(760, 560);
-    Label1.move(0, 0, 760, 50);
+    setSize(760, 580);
+    Label1.move(0, 0, 760, 64);
     Label1.setCaption("   同步训练：你在学习每章节内容时，可利用本软件设计的习题进行同步训练，目的使你牢固掌握考试要求的知识和技能。");
     Label1.setForeColor(0x00FF0000);
     Label1.setBackColor(kLightOrange);
     Label1.setBorder(true);
     Label1.setFont({"宋体", 14.25, true});
-    Line1.setPoints(0, 52, 760, 52);
+    Line1.setPoints(0, 66, 760, 66);
     Line1.setLineColor(0x000000FF);
     Line1.setLineWidth(2);
 
-    Label3.move(12, 62, 528, 28);
+    Label3.move(12, 74, 528, 32);
     header(Label3, "请选择学习章节");
-    Frame3.move(12, 92, 528, 334);
+    Frame3.move(12, 108, 528, 334);
     Label4.move(10, 10, 300, 18);
     Label4.setCaption("公共基础知识");
     Label4.setFont({"宋体", 10.5});
-    Shape1.move(6, 30, 312, 56);
+    Shape1.move(6, 30, 318, 56);
     Label5.move(10, 96, 300, 18);
     Label5.setCaption("Visual FoxPro数据库程序设计");
     Label5.setFont({"宋体", 10.5});
-    Shape2.move(6, 116, 312, 156);
+    Shape2.move(6, 116, 318, 156);
     for (int i = 0; i < 15; ++i) {
         int x = 12, y = 0;
         if (i >= 11) {
-            x = i <= 12 ? 12 : 168;
+            x = i <= 12 ? 12 : 212;
             y = 34 + 24 * ((i - 11) % 2);
         } else {
-            x = i <= 5 ? 12 : 168;
+            x = i <= 5 ? 12 : 212;
             y = 120 + 24 * (i <= 5 ? i : i - 6);
         }
-        Optton[i].move(x, y, i <= 5 || i == 11 || i == 12 ? 154 : 146, 22);
+        Optton[i].move(x, y, x == 12 ? 198 : 110, 22);
         Optton[i].setCaption(std::string(kChapterCatalog[static_cast<std::size_t>(i)].caption));
         Optton[i].setFont({"宋体", 9, true});
     }
-    List1.move(330, 10, 188, 314);
+    List1.move(336, 10, 182, 314);
     List1.setFont({"宋体", 10.5});
 
-    Label2.move(552, 62, 196, 28);
+    Label2.move(552, 74, 196, 32);
     header(Label2, "本节内容概述");
-    Frame1.move(552, 92, 196, 334);
+    Frame1.move(552, 108, 196, 334);
     Text1.move(6, 10, 184, 316);
     Text1.setMultiLine(true);
     Text1.setScrollBars(ui::ScrollBars::Vertical);
     Text1.setFont({"宋体", 14.25});
 
-    Command1.move(200, 444, 360, 56);
+    Command1.move(200, 456, 360, 56);
     Command1.setCaption("本章节同步习题训练");
     Command1.setGraphical(true);
     Command1.setFont({"宋体", 18, true});
-    Command3.move(680, 516, 64, 30);
+    Command3.move(680, 536, 64, 30);
     Command3.setCaption("返回");
     Command3.setGraphical(true);
     Command3.setBackColor(0x000080FF);

@@ -1,0 +1,205 @@
+#!/bin/sh
+# Makes the trainer's pictures with ImageMagick. Run by hand; the PNGs are kept
+# in the repository so a build needs no ImageMagick.
+set -eu
+cd "$(dirname "$0")/pictures"
+
+# A CJK face by its ImageMagick name, else by file.
+font() {
+    if convert -list font | grep -q "Font: $1\$"; then echo "$1"; else echo "$2"; fi
+}
+NOTO=/usr/share/fonts/opentype/noto
+SERIF_BOLD=$(font Noto-Serif-CJK-SC-Bold "$NOTO/NotoSerifCJK-Bold.ttc")
+SANS_BOLD=$(font Noto-Sans-CJK-SC-Bold "$NOTO/NotoSansCJK-Bold.ttc")
+SANS=$(font Noto-Sans-CJK-SC "$NOTO/NotoSansCJK-Regular.ttc")
+
+# Without -strip the PNGs carry time stamps and change on every run.
+OUT="-depth 8 -strip -define png:exclude-chunks=date,time"
+
+# Start picture: deep blue fading to a pale sky, title and the three roads.
+convert -size 640x440 gradient:'#17457f'-'#e4eff9' \
+    -fill 'rgba(255,255,255,0.08)' -draw 'circle 560,60 660,60' -draw 'circle 80,300 150,300' \
+    -fill 'rgba(255,255,255,0.5)' -draw 'rectangle 120,150 520,151' \
+    -font "$SERIF_BOLD" -gravity north \
+    -fill 'rgba(0,0,0,0.35)' -pointsize 32 -annotate +2+82 '二级 Visual FoxPro 数据库程序设计' \
+    -fill white -annotate +0+80 '二级 Visual FoxPro 数据库程序设计' \
+    -font "$SANS" -pointsize 21 -fill '#f3f8ff' -annotate +0+170 '同步训练 · 测验评析 · 模拟考试' \
+    $OUT start.png
+
+# Main-menu background: lighter, the title at the top.
+convert -size 640x440 gradient:'#f4f9fe'-'#bfd8ef' \
+    -fill 'rgba(255,255,255,0.35)' -draw 'circle 600,400 720,400' \
+    -font "$SERIF_BOLD" -gravity north -pointsize 36 \
+    -fill 'rgba(255,255,255,0.9)' -annotate +2+52 '二级Visual FoxPro' \
+    -fill '#1d4f91' -annotate +0+50 '二级Visual FoxPro' \
+    -fill '#1d4f91' -draw 'rectangle 200,112 440,113' \
+    $OUT menu.png
+
+# The enter button: an orange rounded bar with its word.
+convert -size 140x44 gradient:'#ffc266'-'#e07800' -alpha set \
+    \( -size 140x44 xc:none -fill white -draw 'roundrectangle 0,0 139,43 12,12' \) \
+    -compose DstIn -composite -compose Over \
+    -fill none -stroke 'rgba(255,255,255,0.8)' -draw 'roundrectangle 1,1 138,42 11,11' -stroke none \
+    -font "$SANS_BOLD" -pointsize 22 -gravity center \
+    -fill 'rgba(0,0,0,0.3)' -annotate +1+1 '进入' -fill white -annotate +0+0 '进入' \
+    $OUT PNG32:enter.png
+
+# The quit button: a small red disc with a white cross.
+convert -size 37x37 xc:none \
+    -fill '#c9302c' -stroke white -strokewidth 2 -draw 'circle 18,18 18,2' \
+    -stroke white -strokewidth 3 -draw 'line 12,12 24,24' -draw 'line 24,12 12,24' \
+    $OUT PNG32:quit.png
+
+# Banner of the picture web site.
+convert -size 90x600 gradient:'#c2185b'-'#f8bbd0' -rotate -90 \
+    -fill 'rgba(255,255,255,0.18)' -draw 'circle 40,20 90,20' -draw 'circle 560,80 610,80' \
+    -draw 'circle 480,10 500,10' \
+    -font "$SANS_BOLD" -pointsize 30 -gravity center \
+    -fill 'rgba(0,0,0,0.25)' -annotate +2+2 '美图网 · 精美图片欣赏与分享' \
+    -fill white -annotate +0+0 '美图网 · 精美图片欣赏与分享' \
+    $OUT banner.png
+
+# Background of the practice prompt: a soft light orange.
+convert -size 398x121 gradient:'#fff1e0'-'#ffd2a6' $OUT prompt.png
+
+# Link cursor: a white pointing hand with a dark outline; the finger tip is at (11,1).
+convert -size 32x32 xc:none -fill white -stroke '#202020' -strokewidth 1.5 \
+    -draw 'roundrectangle 8,1 14,19 3,3' \
+    -draw 'roundrectangle 14,10 19,19 2,2' \
+    -draw 'roundrectangle 19,11 24,20 2,2' \
+    -draw 'roundrectangle 24,13 28,21 2,2' \
+    -draw 'path "M 8,14 L 3,17 L 9,28 L 26,28 L 28,20 L 28,18 L 8,18 Z"' \
+    -stroke none -draw 'rectangle 9,15 27,19' \
+    -stroke '#202020' -strokewidth 1 -draw 'line 14,14 14,19' -draw 'line 19,14 19,19' -draw 'line 24,15 24,19' \
+    $OUT PNG32:link.png
+
+# A picture button: a rounded bar from a light to a deep shade, its words in the
+# middle with a faint shadow. Arguments: file, width, height, top and bottom
+# colours, word colour, words.
+button() {
+    w=$2; h=$3
+    convert -size "${w}x$h" gradient:"$4"-"$5" -alpha set \
+        \( -size "${w}x$h" xc:none -fill white -draw "roundrectangle 0,0 $((w - 1)),$((h - 1)) 10,10" \) \
+        -compose DstIn -composite -compose Over \
+        -fill none -stroke 'rgba(255,255,255,0.75)' -draw "roundrectangle 1,1 $((w - 2)),$((h - 2)) 9,9" \
+        -stroke 'rgba(0,0,0,0.35)' -draw "roundrectangle 0,0 $((w - 1)),$((h - 1)) 10,10" -stroke none \
+        -font "$SANS_BOLD" -pointsize 20 -gravity center \
+        -fill 'rgba(0,0,0,0.3)' -annotate +1+1 "$7" -fill "$6" -annotate +0+0 "$7" \
+        $OUT PNG32:"$1"
+}
+BLUE_TOP='#7fb3ef'; BLUE_BOTTOM='#1d58b0'
+RED_TOP='#f5a296'; RED_BOTTOM='#b8322a'
+button button-quit-system.png 140 44 "$RED_TOP" "$RED_BOTTOM" white '退出系统'
+button button-begin-login.png 140 44 "$BLUE_TOP" "$BLUE_BOTTOM" white '开始登录'
+button button-login.png 140 44 "$BLUE_TOP" "$BLUE_BOTTOM" white '登 录'
+button button-exit.png 140 44 "$RED_TOP" "$RED_BOTTOM" white '退 出'
+button button-start-exam.png 140 44 "$BLUE_TOP" "$BLUE_BOTTOM" white '开始考试'
+button button-reenter.png 140 44 '#ffe08a' '#e8a317' '#3a2600' '重输考号'
+button button-start-timing.png 160 44 "$BLUE_TOP" "$BLUE_BOTTOM" white '开始考试并计时'
+
+# A page of the mock examination login, 612x472: a dark-blue band with a round
+# emblem and the title, light below. Arguments: file, title, title size, then
+# more drawing for the page.
+page() {
+    file=$1; title=$2; size=$3; shift 3
+    convert -size 612x472 gradient:'#f8fbff'-'#d4e3f3' \
+        \( -size 612x80 gradient:'#0a2a66'-'#1b4f9e' \
+           -font "$SANS_BOLD" -pointsize "$size" -gravity west \
+           -fill 'rgba(0,0,0,0.4)' -annotate +94+1 "$title" -fill white -annotate +92+0 "$title" \) \
+        -gravity northwest -composite \
+        -fill '#d9a520' -draw 'rectangle 0,80 611,82' \
+        -fill '#f2c94c' -stroke white -strokewidth 2 -draw 'circle 46,40 46,12' \
+        -fill '#1b4f9e' -stroke none -draw 'circle 46,40 46,18' \
+        -fill white -draw 'roundrectangle 32,28 60,47 2,2' -draw 'rectangle 43,47 49,52' -draw 'rectangle 37,52 55,54' \
+        -fill '#1b4f9e' -draw 'rectangle 35,31 57,44' \
+        -stroke '#f2c94c' -strokewidth 2 -fill none -draw 'polyline 39,38 44,42 53,33' -stroke none \
+        "$@" $OUT "$file"
+}
+LABEL='#16356b'
+
+# Start page; the two buttons are drawn where the picture buttons lie on it.
+page exam-start.png '全国计算机等级考试 无纸化考试系统' 25 \
+    -fill 'rgba(255,255,255,0.6)' -stroke '#b7cbe4' -draw 'roundrectangle 56,150 556,290 14,14' -stroke none \
+    -font "$SERIF_BOLD" -pointsize 28 -gravity north \
+    -fill 'rgba(0,0,0,0.15)' -annotate +1+197 '二级 Visual FoxPro 数据库程序设计' \
+    -fill "$LABEL" -annotate +0+196 '二级 Visual FoxPro 数据库程序设计' \
+    -fill '#d9a520' -draw 'rectangle 206,180 406,181' -draw 'rectangle 206,262 406,263' \
+    -gravity northwest button-quit-system.png -geometry +60+396 -composite \
+    button-begin-login.png -geometry +412+396 -composite
+
+# Ticket login: the label and the place of the dark-blue input field.
+page exam-login.png '考生登录' 26 \
+    -fill 'rgba(255,255,255,0.6)' -stroke '#b7cbe4' -draw 'roundrectangle 40,160 572,320 14,14' -stroke none \
+    -font "$SANS_BOLD" -pointsize 20 -fill "$LABEL" -annotate +120+195 '准考证号：' \
+    -fill '#0000c0' -stroke '#7f9fd8' -draw 'rectangle 236,196 485,225' -stroke none
+
+# Identity confirmation: three labels ending before the fields at x 236.
+page exam-confirm.png '考生信息确认' 26 \
+    -fill 'rgba(255,255,255,0.6)' -stroke '#b7cbe4' -draw 'roundrectangle 40,124 572,304 14,14' -stroke none \
+    -font "$SANS_BOLD" -pointsize 20 -fill "$LABEL" -gravity northeast \
+    -annotate +382+149 '准考证号：' -annotate +382+198 '考生姓名：' -annotate +382+246 '身份证号：'
+
+# Notice before the exam; the check box square at (250,372) is left empty.
+page exam-notice.png '二级 Visual FoxPro 无纸化考试 考试须知' 23 \
+    -fill 'rgba(255,255,255,0.7)' -stroke '#b7cbe4' -draw 'roundrectangle 16,98 596,170 10,10' -stroke none \
+    -font "$SANS_BOLD" -pointsize 14 -fill "$LABEL" \
+    -annotate +28+108 '考试内容：选择题（40分）  基本操作（18分）  简单应用（24分）  综合应用（18分）' \
+    -annotate +28+138 '考试时间：130分钟    剩余时间：130分0秒' \
+    -font "$SANS" -pointsize 16 -fill '#202020' \
+    -annotate +40+190 '1. 考生只能在本人考生文件夹中作答。' \
+    -annotate +40+230 '2. 作答选择题时键盘被封锁，请使用鼠标答题。' \
+    -annotate +40+270 '3. 选择题部分只能进入一次，退出后不能再次进入。' \
+    -annotate +40+310 '4. 选择题部分不单独计时。' \
+    -fill white -stroke '#5a6a80' -strokewidth 1 -draw 'rectangle 250,372 266,388' -stroke none \
+    -font "$SANS_BOLD" -fill "$LABEL" -annotate +273+367 '已阅读'
+
+# Exam window: the folder panel, the tab strip and the four tabs.
+convert -size 640x34 gradient:'#fbfdff'-'#dde9f6' \
+    -fill none -stroke '#9fb6d3' -draw 'rectangle 0,0 639,33' -stroke none \
+    -font "$SANS_BOLD" -pointsize 16 -fill "$LABEL" -annotate +12+5 '考生文件夹：' \
+    $OUT folder-panel.png
+
+convert -size 640x34 gradient:'#eef2f7'-'#c9d3df' \
+    -fill '#9aa8b8' -draw 'rectangle 0,33 639,33' \
+    -draw 'rectangle 160,6 160,27' -draw 'rectangle 320,6 320,27' -draw 'rectangle 480,6 480,27' \
+    -font "$SANS" -pointsize 16 -fill '#3a4656' -gravity center \
+    -annotate -240+0 '选择题' -annotate -80+0 '基本操作题' -annotate +80+0 '简单应用题' -annotate +240+0 '综合应用题' \
+    $OUT tab-strip.png
+
+tab() {
+    convert -size 160x34 xc:none \
+        \( -size 160x40 gradient:'#ffffff'-'#bcd5f0' \
+           \( -size 160x40 xc:none -fill white -draw 'roundrectangle 1,0 158,39 8,8' \) \
+           -alpha set -compose DstIn -composite -compose Over \
+           -fill none -stroke '#5b7fae' -draw 'roundrectangle 1,0 158,39 8,8' -stroke none \) \
+        -composite -crop 160x34+0+0 +repage \
+        -font "$SANS_BOLD" -pointsize 16 -fill "$LABEL" -gravity center -annotate +0+1 "$2" \
+        $OUT PNG32:"$1"
+}
+tab tab-choice.png '选择题'
+tab tab-basic.png '基本操作题'
+tab tab-simple.png '简单应用题'
+tab tab-comprehensive.png '综合应用题'
+
+# Choice paper: back and forward (a green disc with an arrow and outlined
+# words) and the cyan save bar.
+convert -size 95x31 xc:none \
+    -fill '#2e9e3e' -stroke '#1b6e27' -strokewidth 1 -draw 'circle 15,15 15,1' \
+    -fill white -stroke none -draw 'polygon 7,15 15,8 15,12 23,12 23,18 15,18 15,22' \
+    -font "$SANS_BOLD" -pointsize 20 -fill '#ffd84a' -stroke black -strokewidth 1 \
+    -gravity west -annotate +33+0 '上一题' \
+    $OUT PNG32:paper-back.png
+
+convert -size 94x34 xc:none \
+    -fill '#2e9e3e' -stroke '#1b6e27' -strokewidth 1 -draw 'circle 78,17 78,2' \
+    -fill white -stroke none -draw 'polygon 87,17 79,10 79,14 70,14 70,20 79,20 79,24' \
+    -font "$SANS_BOLD" -pointsize 20 -fill '#ffd84a' -stroke black -strokewidth 1 \
+    -gravity west -annotate +1+0 '下一题' \
+    $OUT PNG32:paper-forward.png
+
+convert -size 97x33 gradient:'#b8f4fa'-'#1fb5c8' -alpha set \
+    \( -size 97x33 xc:none -fill white -draw 'roundrectangle 0,0 96,32 8,8' \) \
+    -compose DstIn -composite -compose Over \
+    -fill none -stroke '#0f8696' -draw 'roundrectangle 0,0 96,32 8,8' -stroke none \
+    -font "$SANS_BOLD" -pointsize 16 -fill '#0b2f45' -gravity center -annotate +0+0 '保存并退出' \
+    $OUT PNG32:paper-save-exit.png

@@ -1,0 +1,148 @@
+#include "view/qt_platform.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTime>
+#include <QUrl>
+#include <QWidget>
+#include <cmath>
+
+#include "ui/form.h"
+#include "view/view.h"
+#include "view/widgets.h"
+
+namespace view {
+
+namespace {
+
+QString buttonCaption(int answer) {
+    switch (answer) {
+        case ui::mb::OK: return "确定";
+        case ui::mb::Cancel: return "取消";
+        case ui::mb::Abort: return "中止";
+        case ui::mb::Retry: return "重试";
+        case ui::mb::Ignore: return "忽略";
+        case ui::mb::Yes: return "是";
+        case ui::mb::No: return "否";
+    }
+    return {};
+}
+
+QMessageBox::Icon iconFor(int icon) {
+    switch (icon) {
+        case ui::mb::Critical: return QMessageBox::Critical;
+        case ui::mb::Question: return QMessageBox::Question;
+        case ui::mb::Exclamation: return QMessageBox::Warning;
+        case ui::mb::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+class DesktopBrowser : public ui::BrowserObject {
+public:
+    explicit DesktopBrowser(const ui::FileSystem& fs) : fs_(fs) {}
+    // The desktop browser is visible by nature.
+    void setVisible(bool) override {}
+    void navigate(const std::string& url) override {
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(QtPlatform::urlFor(url, fs_))));
+    }
+
+private:
+    const ui::FileSystem& fs_;
+};
+
+}  // namespace
+
+QtPlatform::QtPlatform() : fs_(QDir::homePath().toStdString(), true) { randomize(); }
+
+int QtPlatform::messageBox(const ui::MessageBox& box) {
+    if (view_) view_->sync();  // the screen is current behind the box
+    QWidget* owner = view_ ? view_->window(box.owner) : nullptr;
+    QMessageBox m(owner && owner->isVisible() ? owner : nullptr);
+    m.setWindowTitle(QString::fromStdString(box.title));
+    m.setText(displayText(box.prompt));
+    m.setTextFormat(Qt::PlainText);
+    m.setIcon(iconFor(box.icon));
+    const std::vector<int> answers = ui::buttonAnswers(box.buttons);
+    std::vector<QPushButton*> buttons;
+    for (int a : answers) {
+        // Only OK and Cancel carry roles Qt reads as "Escape": other boxes have no way out but a button.
+        auto role = a == ui::mb::OK ? QMessageBox::AcceptRole
+                    : a == ui::mb::Cancel ? QMessageBox::RejectRole
+                                          : QMessageBox::ActionRole;
+        buttons.push_back(m.addButton(buttonCaption(a), role));
+    }
+    std::size_t d = static_cast<std::size_t>(box.defaultButton - 1);
+    m.setDefaultButton(buttons[d < buttons.size() ? d : 0]);
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        if (answers[i] == ui::mb::Cancel) m.setEscapeButton(buttons[i]);
+    m.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (m.clickedButton() == buttons[i]) return answers[i];
+    for (int a : answers)
+        if (a == ui::mb::Cancel) return a;
+    return answers.front();
+}
+
+int QtPlatform::popupMenu(const ui::Form&, const ui::Menu& menu) {
+    if (view_) view_->sync();
+    QMenu m;
+    std::vector<QAction*> actions;
+    for (const auto& item : menu.items) actions.push_back(m.addAction(QString::fromStdString(item.caption)));
+    QAction* chosen = m.exec(QCursor::pos());
+    for (std::size_t i = 0; i < actions.size(); ++i)
+        if (actions[i] == chosen) return static_cast<int>(i);
+    return -1;
+}
+
+std::string QtPlatform::urlFor(const std::string& file, const ui::FileSystem& fs) {
+    QString f = QString::fromStdString(file).trimmed();
+    bool drivePath = f.size() >= 3 && f[0].isLetter() && f[1] == ':' && (f[2] == '\\' || f[2] == '/');
+    if (drivePath) return QUrl::fromLocalFile(QString::fromStdString(fs.map(file).string())).toString().toStdString();
+    if (f.contains("://") || f.startsWith("mailto:", Qt::CaseInsensitive)) return f.toStdString();
+    return "http://" + f.toStdString();  // a bare address
+}
+
+void QtPlatform::shellOpen(const ui::ShellRequest& request) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(urlFor(request.file, fs_))));
+}
+
+std::unique_ptr<ui::BrowserObject> QtPlatform::createObject(const std::string& progId) {
+    if (QString::fromStdString(progId).compare("internetexplorer.application", Qt::CaseInsensitive) != 0)
+        return nullptr;
+    return std::make_unique<DesktopBrowser>(fs_);
+}
+
+void QtPlatform::keepOnTop(const ui::Form& form) {
+    if (view_) view_->keepOnTop(form);
+}
+
+void QtPlatform::randomize() {
+    random_.seed(static_cast<std::mt19937::result_type>(QTime::currentTime().msecsSinceStartOfDay()));
+}
+
+double QtPlatform::rnd() {
+    double v = std::uniform_real_distribution<double>(0.0, 1.0)(random_);
+    return v < 1.0 ? v : std::nextafter(1.0, 0.0);
+}
+
+std::string QtPlatform::setting(const std::string& key, const std::string& fallback) {
+    QSettings settings("vfp-trainer", "vfp-trainer");
+    return settings.value(QString::fromStdString(key), QString::fromStdString(fallback)).toString().toStdString();
+}
+
+void QtPlatform::raise(const ui::Form& form) {
+    if (!view_) return;
+    if (QWidget* w = view_->window(form.name())) {
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+}  // namespace view

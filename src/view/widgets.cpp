@@ -1,0 +1,175 @@
+#include "view/widgets.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHash>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPalette>
+#include <QStringList>
+#include <cmath>
+
+namespace view {
+
+QColor toColor(ui::Color c) {
+    if (!ui::isSystemColor(c)) return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    const QPalette pal = QApplication::palette();
+    switch (c & 0xFF) {
+        case 0: return QColor(0xD4, 0xD0, 0xC8);  // scroll bar
+        case 1: return QColor(0x3A, 0x6E, 0xA5);  // desktop
+        case 2: case 13: return pal.color(QPalette::Highlight);
+        case 3: case 11: return QColor(0xD4, 0xD0, 0xC8);  // inactive caption, inactive border
+        case 5: return pal.color(QPalette::Base);
+        case 6: case 21: return pal.color(QPalette::Shadow);
+        case 7: case 18: return pal.color(QPalette::ButtonText);
+        case 8: return pal.color(QPalette::Text);
+        case 9: case 14: return pal.color(QPalette::HighlightedText);
+        case 12: return pal.color(QPalette::Dark);
+        case 15: return pal.color(QPalette::Button);
+        case 16: return pal.color(QPalette::Mid);
+        case 17: return pal.color(QPalette::Disabled, QPalette::Text);
+        case 20: return pal.color(QPalette::Light);
+        case 22: return pal.color(QPalette::Midlight);
+        case 23: return pal.color(QPalette::ToolTipText);
+        case 24: return pal.color(QPalette::ToolTipBase);
+        default: return pal.color(QPalette::Window);  // menu, active border and the rest
+    }
+}
+
+QFont toFont(const ui::Font& f) {
+    static const QStringList serif = {"Noto Serif CJK SC", "Noto Sans CJK SC", "WenQuanYi Zen Hei"};
+    static const QStringList sans = {"Noto Sans CJK SC", "Noto Serif CJK SC", "WenQuanYi Zen Hei"};
+    static const QHash<QString, QStringList> known = {
+        {"宋体", {"SimSun", "NSimSun"}},
+        {"新宋体", {"NSimSun", "SimSun"}},
+        {"黑体", {"SimHei"}},
+        {"楷体", {"KaiTi", "AR PL UKai CN"}},
+        {"楷体_GB2312", {"KaiTi_GB2312", "KaiTi", "AR PL UKai CN"}},
+        {"仿宋", {"FangSong"}},
+        {"华文新魏", {"STXinwei", "KaiTi", "AR PL UKai CN"}},
+    };
+    QString name = QString::fromStdString(f.name);
+    QStringList families = {name};
+    families += known.value(name);
+    families += name == "黑体" ? sans : serif;
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0))));
+    font.setBold(f.bold);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+QString displayText(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char ch = s[i];
+        char next = i + 1 < s.size() ? s[i + 1] : '\0';
+        if ((ch == '\r' && next == '\n') || (ch == '\n' && next == '\r')) {
+            out += '\n';
+            ++i;
+        } else if (ch != '\r') {
+            out += ch;
+        }
+    }
+    return QString::fromStdString(out);
+}
+
+std::string modelText(const QString& s, bool multiLine) {
+    QString t = s;
+    t.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+    if (multiLine) t.replace("\n", "\r\n");
+    return t.toStdString();
+}
+
+Qt::Alignment toAlignment(ui::Align a) {
+    switch (a) {
+        case ui::Align::Right: return Qt::AlignRight;
+        case ui::Align::Center: return Qt::AlignHCenter;
+        case ui::Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+QPixmap picture(const std::string& name) {
+    static QHash<QString, QPixmap> cache;
+    QString key = QString::fromStdString(name);
+    if (key.isEmpty()) return {};
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.insert(key, QPixmap(":/pictures/" + key));
+    return *it;
+}
+
+const QCursor& linkCursor() {
+    static const QCursor cursor(picture("link.png"), 11, 1);
+    return cursor;
+}
+
+void ClientArea::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), back);
+    if (!background.isNull()) p.drawPixmap(rect(), background);
+}
+
+FormWindow::FormWindow() : client(new ClientArea(this)) {}
+
+QMenuBar* FormWindow::menuBar() {
+    if (!bar_) {
+        bar_ = new QMenuBar(this);
+        bar_->setNativeMenuBar(false);  // the client area's geometry counts on it
+        bar_->hide();
+    }
+    return bar_;
+}
+
+int FormWindow::barHeight() const { return bar_ && !bar_->isHidden() ? bar_->sizeHint().height() : 0; }
+
+void FormWindow::setClientSize(QSize size, bool fixed) {
+    clientSize_ = size;
+    fixed_ = fixed;
+    relayout();
+}
+
+void FormWindow::relayout() {
+    QSize whole = clientSize_ + QSize(0, barHeight());
+    if (fixed_) {
+        setFixedSize(whole);
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(whole);
+    }
+    resizeEvent(nullptr);
+}
+
+void FormWindow::resizeEvent(QResizeEvent*) {
+    int bar = barHeight();
+    if (bar_) bar_->setGeometry(0, 0, width(), bar);
+    client->setGeometry(0, bar, width(), height() - bar);
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    if (!onClose || onClose()) e->accept();
+    else e->ignore();
+}
+
+LineWidget::LineWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void LineWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(color, width, Qt::SolidLine, Qt::SquareCap));
+    p.drawLine(from, to);
+}
+
+ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    // Keep the whole pen inside the widget, as the outline is drawn inside the shape.
+    int half = width / 2;
+    p.drawRect(rect().adjusted(half, half, -half - (width % 2 ? 1 : 0), -half - (width % 2 ? 1 : 0)));
+}
+
+}  // namespace view

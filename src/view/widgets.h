@@ -1,0 +1,90 @@
+#pragma once
+// Conversions from model values to Qt, and the few widgets Qt lacks.
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class QMenuBar;
+#include <functional>
+#include <string>
+
+#include "ui/types.h"
+
+namespace view {
+
+// &H00BBGGRR&, or a system colour taken from the application palette.
+QColor toColor(ui::Color c);
+// Point size becomes pixels at 96 dpi, so text fits the model's pixel geometry
+// on every screen; the family list falls back to an installed CJK face.
+QFont toFont(const ui::Font& f);
+// CR LF, LF CR and LF alone each become one line break; a lone CR is dropped.
+QString displayText(const std::string& s);
+// What a multi-line box sends back: CR LF between lines.
+std::string modelText(const QString& s, bool multiLine);
+Qt::Alignment toAlignment(ui::Align a);
+// ":/pictures/<name>", cached; null when there is no such picture.
+QPixmap picture(const std::string& name);
+// The pointing hand, hot spot at the finger tip.
+const QCursor& linkCursor();
+
+// The client area of a window: back colour and a picture scaled to it.
+class ClientArea : public QWidget {
+public:
+    explicit ClientArea(QWidget* parent) : QWidget(parent) {}
+    QColor back;
+    QPixmap background;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// A top-level window: a menu bar when the model shows menus, the client area
+// below it, and a close box that asks the model instead of closing.
+class FormWindow : public QWidget {
+public:
+    FormWindow();
+    ClientArea* client;
+    QMenuBar* menuBar();  // made on first use
+    std::function<bool()> onClose;  // true lets the window close
+    // The model's client size; a menu bar adds its own height above it.
+    void setClientSize(QSize size, bool fixed);
+    void relayout();
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    int barHeight() const;
+    QMenuBar* bar_ = nullptr;
+    QSize clientSize_;
+    bool fixed_ = false;
+};
+
+// A line between two points in its parent's coordinates.
+class LineWidget : public QWidget {
+public:
+    explicit LineWidget(QWidget* parent);
+    QPoint from, to;  // in this widget's coordinates
+    QColor color;
+    int width = 1;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// A rectangle outline.
+class ShapeWidget : public QWidget {
+public:
+    explicit ShapeWidget(QWidget* parent);
+    QColor color;
+    int width = 1;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+}  // namespace view

@@ -1,0 +1,170 @@
+// The six sets of the mock choice bank: structure and the questions quoted exactly.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "exam/choice_bank.h"
+#include "ui/text.h"
+
+namespace {
+
+using exam::Lines;
+using exam::MockChoice;
+using exam::MockChoiceSet;
+
+struct SetFacts {
+    const MockChoiceSet* set;
+    std::map<char, int> keys;
+    bool fullWidth;                       // "（A）" throughout
+    std::set<int> noBlank;                // questions whose options follow "(A)" directly
+    std::set<std::pair<int, int>> noBlankOptions;  // single options that do the same
+    std::vector<std::set<int>> preambles;  // the stems carrying each preamble
+};
+
+const SetFacts kFacts[6] = {
+    {&exam::kMockChoiceSet1, {{'A', 10}, {'B', 11}, {'C', 8}, {'D', 11}}, false, {}, {}, {}},
+    {&exam::kMockChoiceSet2,
+     {{'A', 9}, {'B', 15}, {'C', 8}, {'D', 8}},
+     false,
+     {36, 37, 38, 39, 40},
+     {},
+     {{16, 17, 18, 19, 20, 21, 23, 24, 26, 27}, {39, 40}}},
+    {&exam::kMockChoiceSet3, {{'A', 9}, {'B', 14}, {'C', 12}, {'D', 5}}, true, {}, {}, {{33, 34, 35}, {37, 38, 39, 40}}},
+    {&exam::kMockChoiceSet4,
+     {{'A', 9}, {'B', 10}, {'C', 8}, {'D', 13}},
+     false,
+     {5, 17, 19, 24, 28, 30, 35, 36, 37, 38, 39, 40},
+     {},
+     {{33, 34, 35, 38, 39, 40}}},
+    {&exam::kMockChoiceSet5,
+     {{'A', 7}, {'B', 13}, {'C', 10}, {'D', 10}},
+     false,
+     {5, 15, 17, 19, 20, 24, 25, 28, 29, 30, 34, 36, 37, 38, 39, 40},
+     {{14, 3}, {31, 0}},
+     {{39, 40}}},
+    {&exam::kMockChoiceSet6,
+     {{'A', 8}, {'B', 10}, {'C', 12}, {'D', 10}},
+     false,
+     {1, 13, 14, 16, 18, 19, 20, 21},
+     {{30, 1}},
+     {{33, 34, 35}, {39, 40}}},
+};
+
+bool hasEdgeBreak(const Lines& lines) {
+    std::string s = ui::join(lines, "\r\n");
+    return !s.empty() && (s.front() == '\r' || s.front() == '\n' || s.back() == '\r' || s.back() == '\n');
+}
+
+TEST(ChoiceBank, EverySetFollowsItsComposition) {
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE("set " + std::to_string(n));
+        const SetFacts& f = kFacts[n - 1];
+        const auto& qs = f.set->questions;
+        ASSERT_EQ(qs.size(), 40u);
+        std::map<char, int> keys;
+        std::vector<std::set<int>> carriers(f.set->preambles.size());
+        for (int k = 1; k <= 40; ++k) {
+            SCOPED_TRACE("question " + std::to_string(k));
+            const MockChoice& q = qs[static_cast<std::size_t>(k - 1)];
+            ASSERT_EQ(q.answer.size(), 1u);
+            char key = q.answer[0];
+            ASSERT_TRUE(key >= 'A' && key <= 'D');
+            ++keys[key];
+            const Lines* options[4] = {&q.a, &q.b, &q.c, &q.d};
+            for (int o = 0; o < 4; ++o) {
+                ASSERT_FALSE(options[o]->empty());
+                std::string letter(1, static_cast<char>('A' + o));
+                std::string first(options[o]->front());
+                std::string prefix = f.fullWidth ? "（" + letter + "）" : "(" + letter + ")";
+                ASSERT_EQ(first.rfind(prefix, 0), 0u) << first;
+                bool blank = first.size() > prefix.size() && first[prefix.size()] == ' ';
+                bool wantBlank = !f.fullWidth && !f.noBlank.count(k) && !f.noBlankOptions.count({k, o});
+                EXPECT_EQ(blank, wantBlank) << first;
+                EXPECT_GT(first.size(), prefix.size() + (blank ? 1 : 0)) << "the keyed option must say something";
+                EXPECT_FALSE(hasEdgeBreak(*options[o]));
+            }
+            EXPECT_FALSE(q.stem.empty());
+            EXPECT_FALSE(q.analysis.empty());
+            EXPECT_FALSE(hasEdgeBreak(q.stem));
+            EXPECT_FALSE(hasEdgeBreak(q.analysis));
+            if (q.preamble >= 0) carriers.at(static_cast<std::size_t>(q.preamble)).insert(k);
+        }
+        EXPECT_EQ(keys, f.keys);
+        EXPECT_EQ(carriers, f.preambles);
+        for (const Lines& p : f.set->preambles) EXPECT_FALSE(hasEdgeBreak(p));
+    }
+}
+
+std::string stem(const MockChoiceSet& s, int k) {
+    const MockChoice& q = s.questions.at(static_cast<std::size_t>(k - 1));
+    std::string out = ui::join(q.stem, "\r\n");
+    if (q.preamble >= 0) out = ui::join(s.preambles.at(static_cast<std::size_t>(q.preamble)), "\r\n") + "\r\n" + out;
+    return out;
+}
+
+TEST(ChoiceBank, QuotedQuestionsStandAsWritten) {
+    const auto& s3 = exam::kMockChoiceSet3.questions[36];
+    EXPECT_EQ(stem(exam::kMockChoiceSet3, 37),
+              "假设图书管理数据库中有3个表，图书.dbf、读者.dbf和借阅.dbf。它们的结构分别如下：\r\n"
+              "图书（总编号C（6），分类号C（8），书名C（16），出版单位C（20），单价N（6，2））\r\n"
+              "读者（借书证号C（4），单位C（8），姓名C（6），性别C（2），职称C（6），地址C（20））\r\n"
+              "借阅（借书证号C（4），总编号C（6），借书日期D（8））\r\n"
+              "如果要查询所藏图书中，各个出版社的图书最高单价、平均单价和册数，请对下面的SQL语句填空。\r\n"
+              " SELECT 出版单位，MAX（单价），AVG（单价），______,；\r\n"
+              " FROM 图书管理！图书；\r\n"
+              " GROUP BY 出版单位");
+    EXPECT_EQ(s3.a, Lines{"（A）COUNT(*)"});
+    EXPECT_EQ(s3.b, Lines{"（B）SUM(*)"});
+    EXPECT_EQ(s3.c, Lines{"（C）COUNT"});
+    EXPECT_EQ(s3.d, Lines{"（D）SUM"});
+    EXPECT_EQ(s3.answer, "A");
+    EXPECT_EQ(s3.analysis, Lines{"COUNT（*）求取当前的满足条件的记录个数。"});
+
+    const auto& s4 = exam::kMockChoiceSet4.questions[2];
+    EXPECT_EQ(s4.stem, (Lines{"二叉树前序遍历和中序遍历序列如下：", "前序遍历序列：EFHIGJK；", "中序遍历序列：HFIEJKG；",
+                              "则该二叉树根结点的右子树的根为（）。"}));
+    EXPECT_EQ((Lines{s4.a[0], s4.b[0], s4.c[0], s4.d[0]}), (Lines{"(A) E", "(B) F", "(C) G", "(D) H"}));
+    EXPECT_EQ(s4.answer, "C");
+    EXPECT_EQ(s4.analysis,
+              Lines{"前序遍历是“根结点-左子树-右子树”，中序遍历是“左子树-根结点-右子树”。由前序遍历的序列可知E为该二叉树的"
+                    "根结点，再结合中序遍历结点序列可知右子树的组成结点（E后面的结点）为JKG，而这三个结点在前序遍历中G为第一"
+                    "个结点，即右子树的根结点。所以答案为C。"});
+
+    const auto& s5 = exam::kMockChoiceSet5.questions[23];
+    EXPECT_EQ(s5.stem, (Lines{"假定系统日期是1998年12月20日，有如下命令：", " N=（YEAR（DATE（））-1900）%100，执行后N的值应为（）"}));
+    EXPECT_EQ((Lines{s5.a[0], s5.b[0], s5.c[0], s5.d[0]}), (Lines{"(A)1998", "(B)98", "(C)20", "(D)12"}));
+    EXPECT_EQ(s5.answer, "B");
+    EXPECT_EQ(s5.analysis, (Lines{"DATE返回当前系统日期，函数值为日期型。", " YEAR是从指定的日期表达式或日期时间表达式中返回年份。",
+                                  " %为求余运算。余数的正负号与除数一致。", " 当表达式中出现乘、除和求余运算时，它们具有相同的优先级。",
+                                  " （YEAR（DATE（））-1900）%100=（1998-1900）%100=98。"}));
+
+    const auto& s6 = exam::kMockChoiceSet6.questions[33];
+    EXPECT_EQ(stem(exam::kMockChoiceSet6, 34),
+              "使用如下3个数据库表：\r\n商品（商品号，部门号，商品名称，数量，产地）\r\n部门（部门号，部门名称）\r\n"
+              "价格（商品号，商品价格）\r\n用SQL命令查询商品价格高于或等于120元的商品的商品名称和数量，正确的命令是（）。");
+    const char* tail = " WHERE价格.商品号=商品.商品号AND商品价格<120）";
+    EXPECT_EQ(s6.a, (Lines{"(A) SELECT商品.商品名称，商品.数量FROM商品；", " WHERE NOT EXIST （SELECT * FROM价格；", tail}));
+    EXPECT_EQ(s6.b, (Lines{"(B) SELECT商品.商品名称，商品.数量FROM商品；", " WHERE EXIST （SELECT * FROM价格；", tail}));
+    EXPECT_EQ(s6.c, (Lines{"(C) SELECT商品.商品名称，商品.数量FROM商品；", " WHERE IN（SELECT * FROM价格；", tail}));
+    EXPECT_EQ(s6.d, (Lines{"(D) SELECT商品.商品名称，商品.数量FROM商品；", " WHERE NOT IN （SELECT * FROM价格；", tail}));
+    EXPECT_EQ(s6.answer, "A");
+    EXPECT_EQ(s6.analysis,
+              Lines{"本题建立的是SELECT-SQL命令的嵌套查询语句。在这个命令中要用到两个SELECR-FROM-WHERE查询块，即内层查询块和外层"
+                    "查询块，通过内层查询块检索商品价格都高于或等于120元的记录，即检索出价格中都不存在120元以下的记录。"});
+}
+
+TEST(ChoiceBank, PreamblesOfSetsThreeToSixDifferWhereTheyShould) {
+    const auto& p3 = exam::kMockChoiceSet3.preambles;
+    ASSERT_EQ(p3.size(), 2u);
+    EXPECT_EQ(p3[0][1], "图书（总编号C（6），分类号C（8），书名C（16），作者C（6），出版单位C（20），单价N（6，2））");
+    EXPECT_EQ(p3[1][1], "图书（总编号C（6），分类号C（8），书名C（16），出版单位C（20），单价N（6，2））");
+    const auto& p4 = exam::kMockChoiceSet4.preambles.at(0);
+    EXPECT_EQ(p4[1], p3[0][1]);
+    EXPECT_EQ(p4[2], std::string(p3[0][2]) + "　");
+    EXPECT_EQ(stem(exam::kMockChoiceSet6, 39).substr(0, std::string("使用如下3个数据库表：").size()), "使用如下3个数据库表：");
+    EXPECT_EQ(std::string(exam::kMockChoiceSet6.questions[38].stem.back()).rfind("ALTER TABLE 职工情况 ALTER COLUMN 年龄", 0), 0u);
+    EXPECT_EQ(exam::kMockChoiceSet5.questions[34].preamble, -1);
+}
+
+}  // namespace

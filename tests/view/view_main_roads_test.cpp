@@ -1,0 +1,388 @@
+// The real Qt view over the real trainer, offscreen, driven through real widgets.
+// The platform is the scripted one: a real QMessageBox or QMenu would wait for a
+// person, and the scripted platform records every menu the model pops up.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "app/trainer.h"
+#include "shell/catalog.h"
+#include "shell/syllabus.h"
+#include "ui/scripted_platform.h"
+#include "view/view.h"
+#include "view/widgets.h"
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform has no window stacking and says so on every raise.
+void quietRaise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains("does not support raise()")) return;
+    if (previousHandler) previousHandler(type, context, message);
+}
+
+// One QApplication for the whole run, gone before the process exits: Qt must
+// not be torn down by static destructors.
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        previousHandler = qInstallMessageHandler(quietRaise);
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[11] = "view_tests";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] ::testing::Environment* const qtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+std::filesystem::path scratch() {
+    auto p = std::filesystem::temp_directory_path() / "vfp-trainer-view-tests";
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+void click(QWidget* w, QPoint at = {}) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at);
+}
+
+// A radio button only takes clicks on its indicator and caption.
+void clickRadio(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    click(w, QPoint(6, w->height() / 2));
+}
+
+template <class W>
+W* as(QWidget* w) {
+    auto* typed = qobject_cast<W*>(w);
+    EXPECT_NE(typed, nullptr) << (w ? w->objectName().toStdString() : "no widget");
+    return typed;
+}
+
+class ViewRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        trainer.start();
+        view.sync();
+    }
+
+    QWidget* widget(const std::string& form, const std::string& control, int index = -1) {
+        QWidget* w = view.widget(form, control, index);
+        EXPECT_NE(w, nullptr) << form << "." << control;
+        return w;
+    }
+
+    QWidget* byAccessibleName(const std::string& form, const QString& name) {
+        QWidget* win = view.window(form);
+        if (!win) return nullptr;
+        for (QWidget* w : win->findChildren<QWidget*>())
+            if (w->accessibleName() == name && w->isVisible()) return w;
+        return nullptr;
+    }
+
+    std::vector<std::string> qtVisible() {
+        std::vector<std::string> out;
+        for (ui::Form* f : trainer.forms()) {
+            QWidget* w = view.window(f->name());
+            if (w && w->isVisible()) out.push_back(f->name());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    // The windows on screen, in the model and in Qt; on the main road every one is saved for review.
+    void expectWindows(const std::vector<std::string>& names) {
+        EXPECT_EQ(trainer.visibleNames(), names);
+        EXPECT_EQ(qtVisible(), names);
+        ++step_;
+        QString dir = qEnvironmentVariable("TRAINER_SCREENS");
+        if (!saveGrabs || dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        for (const std::string& n : qtVisible()) {
+            QString file =
+                QString("%1/%2-%3.png").arg(dir).arg(step_, 2, 10, QChar('0')).arg(QString::fromStdString(n));
+            EXPECT_TRUE(view.window(n)->grab().save(file)) << file.toStdString();
+        }
+    }
+
+    ui::ScriptedPlatform platform{scratch()};
+    Trainer trainer{platform};
+    view::View view{trainer};
+    bool saveGrabs = false;
+
+private:
+    int step_ = 0;
+};
+
+TEST_F(ViewRoad, FromTheStartWindowToPracticeAndBack) {
+    saveGrabs = true;
+    expectWindows({"Form1"});
+    EXPECT_EQ(view.window("Form1")->size(), QSize(640, 440));
+    EXPECT_EQ(view.window("Form1")->windowTitle().toStdString(), trainer.Form1.props().caption);
+
+    click(byAccessibleName("Form1", "进入"));
+    expectWindows({"Form59"});
+    EXPECT_EQ(as<QPushButton>(widget("Form59", "Command2"))->text(), "同步训练");
+
+    click(widget("Form59", "Command1"));  // 考试大纲
+    expectWindows({"Form46", "Form59"});
+    auto* syllabus = as<QPlainTextEdit>(widget("Form46", "Text1"));
+    ASSERT_NE(syllabus, nullptr);
+    // Each CR LF is one line break, and showing it never wrote into the model.
+    EXPECT_EQ(syllabus->document()->blockCount(), static_cast<int>(shell::kSyllabusLines.size()));
+    EXPECT_TRUE(syllabus->isReadOnly());
+    EXPECT_NE(trainer.Form46.Text1.props().text.find("\r\n"), std::string::npos);
+
+    click(widget("Form59", "Command2"));  // 同步训练
+    expectWindows({"Form2", "Form46"});
+
+    clickRadio(widget("Form2", "Optton", 0));
+    auto* list = as<QListWidget>(widget("Form2", "List1"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), "关系数据库");
+    click(list->viewport(), list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(trainer.Form2.chapter(), 0);
+    EXPECT_EQ(trainer.Form2.List1.listIndex(), 1);
+    const auto overview = QString::fromUtf8(shell::kChapterCatalog[0].sections[1].overview.data(),
+                                            static_cast<int>(shell::kChapterCatalog[0].sections[1].overview.size()));
+    EXPECT_EQ(as<QPlainTextEdit>(widget("Form2", "Text1"))->toPlainText(), overview);
+    expectWindows({"Form2", "Form46"});
+
+    click(widget("Form2", "Command1"));  // 本章节同步习题训练
+    expectWindows({"Form46", "Form6"});
+    EXPECT_EQ(as<QLabel>(widget("Form6", "Label3"))->text(), "Visual FoxPro基础");
+    EXPECT_EQ(as<QLabel>(widget("Form6", "Label4"))->text(), "关系数据库");
+    EXPECT_EQ(widget("Form6", "Label3")->parentWidget(), widget("Form6", "Frame2"));
+
+    click(widget("Form6", "Command5"));  // 返回
+    expectWindows({"Form2", "Form46"});
+    EXPECT_TRUE(as<QRadioButton>(widget("Form2", "Optton", 0))->isChecked());
+    EXPECT_FALSE(as<QRadioButton>(widget("Form2", "Optton", 11))->isChecked());
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(as<QPlainTextEdit>(widget("Form2", "Text1"))->toPlainText(), overview);
+}
+
+TEST_F(ViewRoad, CloseBoxAsksTheModel) {
+    click(byAccessibleName("Form1", "进入"));
+    click(widget("Form59", "Command1"));
+    expectWindows({"Form46", "Form59"});
+
+    view.window("Form46")->close();
+    expectWindows({"Form59"});
+    EXPECT_FALSE(trainer.Form46.loaded());
+    EXPECT_FALSE(trainer.ended());
+}
+
+TEST_F(ViewRoad, TheExitWindowsQuitPictureClosesEveryWindow) {
+    click(byAccessibleName("Form1", "退出"));
+    expectWindows({"Form20"});
+    click(byAccessibleName("Form20", "退出"));
+    EXPECT_TRUE(trainer.ended());
+    EXPECT_TRUE(qtVisible().empty());
+}
+
+TEST_F(ViewRoad, RightButtonOnTheLockedStemPopsUpTheModelsMenuOnly) {
+    trainer.click("Form1", "Image1");
+    trainer.click("Form59", "Command2");
+    trainer.click("Form2", "Optton", 0);
+    trainer.click("Form2", "Command1");
+    view.sync();
+    ASSERT_TRUE(trainer.Form6.shown());
+
+    auto* stem = as<QPlainTextEdit>(widget("Form6", "Text2"));
+    ASSERT_NE(stem, nullptr);
+    QWidget* area = stem->viewport();
+    const QPoint at = area->rect().center();
+    QTest::mouseClick(area, Qt::RightButton, {}, at);
+    ASSERT_EQ(platform.menus.size(), 1u);
+    EXPECT_EQ(platform.menus[0].items, std::vector<std::string>{"内容不可更改"});
+
+    // The box's own edit menu must not come up; if it does, close it and fail.
+    bool ownMenu = false;
+    QTimer::singleShot(0, [&ownMenu] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            ownMenu = true;
+            popup->close();
+        }
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, area->mapToGlobal(at));
+    QApplication::sendEvent(area, &menuEvent);
+    QApplication::processEvents();
+    EXPECT_FALSE(ownMenu);
+}
+
+// A small window of our own for what the trainer's screens do not show directly.
+class Sampler : public ui::Form {
+public:
+    explicit Sampler(ui::App& app) : ui::Form(app, "Sampler") {
+        Menu1.items = {{"Open", "打开", [this] { ++menuChoices; }}};
+        Menu1.designVisible = true;
+    }
+    ui::TextBox Text1{*this, "Text1"};
+    ui::Label Label1{*this, "Label1"};
+    ui::Frame Frame1{*this, "Frame1"};
+    ui::OptionButton Option1{*this, "Option1", -1, &Frame1};
+    ui::OptionButton Option2{*this, "Option2", -1, &Frame1};
+    ui::ComboBox Combo1{*this, "Combo1"};
+    ui::Menu Menu1{*this, "Menu1", "文件(&F)"};
+    int menuChoices = 0;
+
+protected:
+    void design() override {
+        setCaption("Sampler");
+        setSize(320, 240);
+        Text1.move(0, 0, 200, 100);
+        Text1.setMultiLine(true);
+        Text1.setText("one\r\ntwo\nthree\n\rfour");
+        Label1.move(210, 0, 100, 20);
+        Label1.setCaption("label");
+        Label1.setBackColor(ui::rgb(0x12, 0x34, 0x56));
+        Frame1.move(0, 110, 200, 80);
+        Option1.move(10, 20, 150, 20);
+        Option1.setCaption("first");
+        Option2.move(10, 44, 150, 20);
+        Option2.setCaption("second");
+        Combo1.move(210, 30, 100, 20);
+        Combo1.addItem("甲");
+        Combo1.addItem("乙");
+    }
+};
+
+class ViewSampler : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Text1Changes = 0;
+        form.Text1.onChange = [this] { ++Text1Changes; };
+        Option2Clicks = 0;
+        form.Option2.onClick = [this] { ++Option2Clicks; };
+        app.dispatch([&] { form.Show(); });
+        Text1Changes = 0;
+        view.sync();
+    }
+    ui::ScriptedPlatform platform{scratch()};
+    ui::App app{platform};
+    Sampler form{app};
+    view::View view{app};
+    int Text1Changes = 0;
+    int Option2Clicks = 0;
+};
+
+TEST_F(ViewSampler, LineBreaksShowAsOneBreakAndSyncNeverWritesBack) {
+    auto* box = as<QPlainTextEdit>(view.widget("Sampler", "Text1"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->toPlainText(), "one\ntwo\nthree\nfour");
+    view.sync();
+    EXPECT_EQ(form.Text1.props().text, "one\r\ntwo\nthree\n\rfour");
+    EXPECT_EQ(Text1Changes, 0);
+
+    // What a candidate types goes back with CR LF between the lines.
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, "!");
+    EXPECT_EQ(form.Text1.props().text, "one\r\ntwo\r\nthree\r\nfour!");
+    EXPECT_EQ(Text1Changes, 1);
+}
+
+TEST_F(ViewSampler, LineBreakKinds) {
+    struct Case {
+        const char* model;
+        const char* shown;
+    } cases[] = {
+        {"a\r\nb", "a\nb"},       {"a\nb", "a\nb"},         {"a\n\rb", "a\nb"},
+        {"a\r\n\r\nb", "a\n\nb"}, {"a\n\n\rb", "a\n\nb"},   {"a\rb", "ab"},
+        {"\r\n", "\n"},           {"中文\r\n第二行", "中文\n第二行"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(view::displayText(c.model), QString::fromUtf8(c.shown)) << c.model;
+}
+
+TEST_F(ViewSampler, OptionButtonsFollowTheModel) {
+    auto* first = as<QRadioButton>(view.widget("Sampler", "Option1"));
+    auto* second = as<QRadioButton>(view.widget("Sampler", "Option2"));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(second->parentWidget(), view.widget("Sampler", "Frame1"));
+    EXPECT_EQ(second->geometry(), QRect(10, 44, 150, 20));
+    // None selected is a state of its own.
+    EXPECT_FALSE(first->isChecked());
+    EXPECT_FALSE(second->isChecked());
+
+    clickRadio(second);
+    EXPECT_TRUE(form.Option2.value());
+    EXPECT_TRUE(second->isChecked());
+    // A second click neither unchecks it (Qt would toggle) nor loses the Click.
+    clickRadio(second);
+    EXPECT_TRUE(second->isChecked());
+    EXPECT_EQ(Option2Clicks, 2);
+
+    app.dispatch([&] { form.Option1.setValue(true); });
+    view.sync();
+    EXPECT_TRUE(first->isChecked());
+    EXPECT_FALSE(second->isChecked());
+}
+
+TEST_F(ViewSampler, ColoursAreBlueGreenRed) {
+    auto* label = as<QLabel>(view.widget("Sampler", "Label1"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(view::toColor(0x00FF0000), QColor(0, 0, 255));
+    EXPECT_EQ(view::toColor(ui::sys::WindowBackground), QApplication::palette().color(QPalette::Base));
+}
+
+TEST_F(ViewSampler, AShownMenuSitsInABarAboveTheClientArea) {
+    QWidget* window = view.window("Sampler");
+    auto* bar = window->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_EQ(bar->actions().size(), 1);
+    EXPECT_EQ(bar->actions()[0]->text(), "文件(&F)");
+    // The model's client area keeps its size and its origin below the bar.
+    EXPECT_EQ(window->size(), QSize(320, 240 + bar->height()));
+    EXPECT_EQ(view.widget("Sampler", "Text1")->mapTo(window, QPoint(0, 0)), QPoint(0, bar->height()));
+
+    bar->actions()[0]->menu()->actions()[0]->trigger();
+    EXPECT_EQ(form.menuChoices, 1);
+
+    form.Menu1.visible = false;
+    view.sync();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(window->size(), QSize(320, 240));
+}
+
+TEST_F(ViewSampler, ComboPickAndTypingReachTheModel) {
+    auto* combo = as<QComboBox>(view.widget("Sampler", "Combo1"));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(combo->isEditable());
+    emit combo->activated(1);  // what a pick in the drop-down list sends
+    EXPECT_EQ(form.Combo1.listIndex(), 1);
+    EXPECT_EQ(combo->currentText(), "乙");
+
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), "abc");
+    EXPECT_EQ(form.Combo1.props().text, "abc");
+    EXPECT_EQ(form.Combo1.listIndex(), -1);
+}
+
+}  // namespace
