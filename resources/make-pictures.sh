@@ -156,7 +156,7 @@ page exam-notice.png '二级 Visual FoxPro 无纸化考试 考试须知' 23 \
 # Exam window: the folder panel, the tab strip and the four tabs.
 convert -size 640x34 gradient:'#fbfdff'-'#dde9f6' \
     -fill none -stroke '#9fb6d3' -draw 'rectangle 0,0 639,33' -stroke none \
-    -font "$SANS_BOLD" -pointsize 16 -fill "$LABEL" -annotate +12+5 '考生文件夹：' \
+    -font "$SANS_BOLD" -pointsize 16 -fill "$LABEL" -gravity west -annotate +12+0 '考生文件夹：' \
     $OUT folder-panel.png
 
 convert -size 640x34 gradient:'#eef2f7'-'#c9d3df' \
@@ -181,20 +181,22 @@ tab tab-basic.png '基本操作题'
 tab tab-simple.png '简单应用题'
 tab tab-comprehensive.png '综合应用题'
 
-# Choice paper: back and forward (a green disc with an arrow and outlined
-# words) and the cyan save bar.
+# Choice paper: back and forward (a green disc with an arrow and words with a
+# black outline drawn under the fill) and the cyan save bar.
 convert -size 95x31 xc:none \
     -fill '#2e9e3e' -stroke '#1b6e27' -strokewidth 1 -draw 'circle 15,15 15,1' \
     -fill white -stroke none -draw 'polygon 7,15 15,8 15,12 23,12 23,18 15,18 15,22' \
-    -font "$SANS_BOLD" -pointsize 20 -fill '#ffd84a' -stroke black -strokewidth 1 \
-    -gravity west -annotate +33+0 '上一题' \
+    -font "$SANS_BOLD" -pointsize 20 -gravity west \
+    -fill black -stroke black -strokewidth 2 -annotate +33+0 '上一题' \
+    -fill '#ffd84a' -stroke none -annotate +33+0 '上一题' \
     $OUT PNG32:paper-back.png
 
 convert -size 94x34 xc:none \
     -fill '#2e9e3e' -stroke '#1b6e27' -strokewidth 1 -draw 'circle 78,17 78,2' \
     -fill white -stroke none -draw 'polygon 87,17 79,10 79,14 70,14 70,20 79,20 79,24' \
-    -font "$SANS_BOLD" -pointsize 20 -fill '#ffd84a' -stroke black -strokewidth 1 \
-    -gravity west -annotate +1+0 '下一题' \
+    -font "$SANS_BOLD" -pointsize 20 -gravity west \
+    -fill black -stroke black -strokewidth 2 -annotate +1+0 '下一题' \
+    -fill '#ffd84a' -stroke none -annotate +1+0 '下一题' \
     $OUT PNG32:paper-forward.png
 
 convert -size 97x33 gradient:'#b8f4fa'-'#1fb5c8' -alpha set \

@@ -70,6 +70,7 @@ void ExamWindow::design() {
                                                                  : "comprehensive") +
                         ".png");
         tab->setAccessibleName(words);
+        tab->setBorder(true);
         tab->setAppearance(1);
         x += 160;
     }

@@ -72,11 +72,12 @@ QStringList toStrings(const std::vector<std::string>& items) {
     return out;
 }
 
-// A raised (3-D) border looks sunk in; a flat one is a plain line.
+// A raised (3-D) border looks sunk in; a flat one is a plain line, drawn
+// heavier so that the flat one of a row of tabs reads as the active tab.
 void setFrameBorder(QFrame* f, bool border, int appearance) {
     if (!border) f->setFrameStyle(QFrame::NoFrame);
     else f->setFrameStyle(appearance == 0 ? QFrame::Box | QFrame::Plain : QFrame::Panel | QFrame::Sunken);
-    f->setLineWidth(1);
+    f->setLineWidth(border && appearance == 0 ? 2 : 1);
 }
 
 }  // namespace

@@ -124,7 +124,10 @@ protected:
         QDir().mkpath(dir);
         for (const std::string& n : qtVisible()) {
             QString file =
-                QString("%1/%2-%3.png").arg(dir).arg(step_, 2, 10, QChar('0')).arg(QString::fromStdString(n));
+                QString("%1/%2%3-%4.png")
+                    .arg(dir, QString::fromStdString(prefix))
+                    .arg(step_, 2, 10, QChar('0'))
+                    .arg(QString::fromStdString(n));
             EXPECT_TRUE(view.window(n)->grab().save(file)) << file.toStdString();
         }
     }
@@ -133,6 +136,7 @@ protected:
     Trainer trainer{platform};
     view::View view{trainer};
     bool saveGrabs = false;
+    std::string prefix;  // of the saved grabs' file names
 
 private:
     int step_ = 0;
@@ -185,6 +189,82 @@ TEST_F(ViewRoad, FromTheStartWindowToPracticeAndBack) {
     EXPECT_FALSE(as<QRadioButton>(widget("Form2", "Optton", 11))->isChecked());
     EXPECT_EQ(list->currentRow(), 1);
     EXPECT_EQ(as<QPlainTextEdit>(widget("Form2", "Text1"))->toPlainText(), overview);
+}
+
+// Moves the model's clock as the view's timer would, then shows the result.
+void wait(Trainer& trainer, view::View& view, long long ms) {
+    trainer.advance(ms);
+    view.sync();
+}
+
+QAction* menuItem(QWidget* window, const QString& text) {
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
+TEST_F(ViewRoad, ExamModeFromTheMainMenuToTheJudgementScreen) {
+    saveGrabs = true;
+    prefix = "exam-";
+    platform.randoms = {0.01};  // set 1, which has its choice questions
+    click(byAccessibleName("Form1", "进入"));
+    click(widget("Form59", "Command4"));  // 模拟考试
+    expectWindows({"Form47"});
+    clickRadio(widget("Form47", "Option1", 1));
+    EXPECT_EQ(as<QLabel>(widget("Form47", "Label2"))->text(),
+              "完全模拟考试，以考试方式登录，有时间限制，交卷后方可查看试题评析。");
+    click(widget("Form47", "Command4"));
+    expectWindows({"Form12"});
+    click(byAccessibleName("Form12", "开始登录"));
+    expectWindows({"Form13"});
+    QTest::keyClicks(widget("Form13", "Text1"), "385526647735");
+    EXPECT_EQ(trainer.Form13.Text1.text(), "385526647735");
+    click(byAccessibleName("Form13", "登 录"));  // the scripted box answers Yes
+    expectWindows({"Form14"});
+    click(byAccessibleName("Form14", "开始考试"));
+    expectWindows({"Form14"});
+    EXPECT_EQ(as<QLabel>(widget("Form14", "Label5"))->text(), "正在抽取试题，请等待……");
+    wait(trainer, view, 8000);
+    expectWindows({"Form15"});
+    EXPECT_EQ(trainer.Form10.Combo1.text(), "全真模拟试题（第1套）");
+    click(widget("Form15", "Check1"));
+    click(byAccessibleName("Form15", "开始考试并计时"));
+    expectWindows({"Form16", "Form42"});
+    EXPECT_TRUE(view.window("Form42")->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(widget("Form16", "Command4")->isVisible());
+    wait(trainer, view, 63000);
+    EXPECT_EQ(as<QLabel>(widget("Form42", "Label5"))->text(), "128");
+
+    click(byAccessibleName("Form16", "基本操作题"));
+    EXPECT_EQ(as<QPlainTextEdit>(widget("Form16", "Text1"))->document()->blockCount(), 23);
+    QAction* choice = menuItem(view.window("Form16"), "选择题");
+    ASSERT_NE(choice, nullptr);
+    choice->trigger();
+    expectWindows({"Form11", "Form16", "Form42"});
+    EXPECT_FALSE(widget("Form11", "Command1")->isVisible());  // no "评析" in exam mode
+    clickRadio(widget("Form11", "Option1", 0));
+    click(byAccessibleName("Form11", "下一题"));
+    EXPECT_EQ(as<QLabel>(widget("Form11", "Label3"))->text(), "2)");
+    clickRadio(widget("Form11", "Option1", 1));
+    expectWindows({"Form11", "Form16", "Form42"});
+    click(byAccessibleName("Form11", "保存并退出"));
+
+    click(widget("Form42", "Label6"));  // 交卷, confirmed by the scripted box
+    expectWindows({"Form16", "Form25"});
+    wait(trainer, view, 5000);
+    expectWindows({"Form16", "Form25"});
+    QTest::keyClicks(widget("Form25", "Text1"), "86079");
+    click(widget("Form25", "Command1"));
+    expectWindows({"Form16", "Form42", "Form48"});
+    click(widget("Form48", "Command1"));  // 是
+    expectWindows({"Form16", "Form42"});
+    EXPECT_EQ(as<QLabel>(widget("Form42", "Label6"))->text(), "退出");
+    click(byAccessibleName("Form16", "选择题"));
+    click(widget("Form16", "Command4"));  // 试题评析 on the choice tab
+    expectWindows({"Form16", "Form42", "Form61"});
+    click(widget("Form61", "Command3", 1));
+    EXPECT_TRUE(as<QPlainTextEdit>(widget("Form61", "Text1"))->toPlainText().startsWith("1."));
+    expectWindows({"Form16", "Form42", "Form61"});
 }
 
 TEST_F(ViewRoad, CloseBoxAsksTheModel) {
