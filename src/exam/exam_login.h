@@ -14,6 +14,7 @@ class LoginPage : public Screen {
 protected:
     LoginPage(Trainer& t, std::string name);
     void designPage(const char* background, const char* caption);
+    void closedByUser() override {}  // the pages have no close box
 };
 
 class StartScreen : public LoginPage {

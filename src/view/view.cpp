@@ -596,6 +596,12 @@ bool View::eventFilter(QObject* watched, QEvent* event) {
             auto button = me->button() == Qt::LeftButton ? ui::MouseButton::Left : ui::MouseButton::Middle;
             act(c, [&] { app_.mouseDown(*c, button, pos.x(), pos.y()); });
         }
+        // Picking the item already selected changes no row, yet it is a pick.
+        if (c->kind() == ui::Kind::ListBox && me->button() == Qt::LeftButton) {
+            auto* list = static_cast<QListWidget*>(w);
+            int row = list->row(list->itemAt(local));
+            if (row >= 0 && row == list->currentRow()) act(c, [this, c, row] { app_.select(*c, row); });
+        }
         return false;
     }
     // A release inside a label or picture is its click.

@@ -267,6 +267,17 @@ TEST_F(ViewRoad, ExamModeFromTheMainMenuToTheJudgementScreen) {
     expectWindows({"Form16", "Form42", "Form61"});
 }
 
+TEST_F(ViewRoad, PickingTheSelectedSectionAgainRunsItsClick) {
+    click(byAccessibleName("Form1", "进入"));
+    click(widget("Form59", "Command2"));
+    trainer.Form2.Text1.setText("笔记");
+    view.sync();
+    auto* list = as<QListWidget>(widget("Form2", "List1"));
+    ASSERT_NE(list, nullptr);
+    click(list->viewport(), list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(trainer.Form2.Text1.text(), std::string(shell::kChapterCatalog[11].sections[0].overview));
+}
+
 TEST_F(ViewRoad, CloseBoxAsksTheModel) {
     click(byAccessibleName("Form1", "进入"));
     click(widget("Form59", "Command1"));
