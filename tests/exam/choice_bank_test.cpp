@@ -96,6 +96,78 @@ TEST(ChoiceBank, EverySetFollowsItsComposition) {
     }
 }
 
+
+struct LineCounts {
+    int set, question, stem, analysis;
+    bool plain;
+};
+
+// {set, question, stem lines, analysis lines, plain (one-line options)}; -1 where not fixed.
+const LineCounts kLineCounts[] = {
+    {1, 1, 1, 1, true}, {1, 3, 1, 1, true}, {1, 4, 1, 1, true}, {1, 5, 1, 1, true},
+    {1, 7, 1, 1, true}, {1, 11, 1, 1, true}, {1, 12, -1, 2, false}, {1, 13, 1, 1, true},
+    {1, 14, 4, -1, false}, {1, 15, 1, 1, true}, {1, 17, 1, 1, true}, {1, 18, -1, 2, false},
+    {1, 19, 1, 1, true}, {1, 20, 1, 1, true}, {1, 21, 1, 1, true}, {1, 22, 1, 1, true},
+    {1, 23, 1, 1, true}, {1, 24, 1, 1, true}, {1, 25, 1, 1, true}, {1, 26, 1, 1, true},
+    {1, 27, 1, 1, true}, {1, 28, 1, 1, true}, {1, 29, 1, 1, true}, {1, 30, 1, 1, true},
+    {1, 31, 1, 1, true}, {1, 32, 1, 1, true}, {1, 33, 1, 1, true}, {1, 34, 1, 1, true},
+    {1, 35, 1, 1, true}, {1, 36, 3, -1, false}, {1, 37, 2, -1, false}, {1, 38, 1, 1, true},
+    {1, 39, 3, -1, false}, {1, 40, 5, -1, false}, {2, 1, 1, 1, true}, {2, 2, 1, 1, true},
+    {2, 3, 1, 1, true}, {2, 4, 1, 1, true}, {2, 5, 1, 1, true}, {2, 6, 1, 1, true},
+    {2, 7, 1, 1, true}, {2, 8, 1, 1, true}, {2, 9, 1, 1, true}, {2, 10, 1, 1, true},
+    {2, 11, 1, 1, true}, {2, 15, 2, -1, false}, {2, 16, 21, -1, false}, {2, 17, 11, -1, false},
+    {2, 18, 11, -1, false}, {2, 19, 11, -1, false}, {2, 20, 11, -1, false}, {2, 21, 12, -1, false},
+    {2, 23, 13, -1, false}, {2, 24, 13, -1, false}, {2, 26, 13, -1, false}, {2, 27, 11, -1, false},
+    {2, 29, 1, 1, true}, {2, 32, 1, 1, true}, {2, 34, 1, 1, true}, {2, 35, 1, 1, true},
+    {2, 39, 18, -1, false}, {2, 40, 17, 5, false}, {3, 1, 1, 1, true}, {3, 2, 1, 1, true},
+    {3, 3, 1, 1, true}, {3, 4, 1, 1, true}, {3, 5, 1, 1, true}, {3, 6, 1, 1, true},
+    {3, 7, 1, 1, true}, {3, 9, 1, 1, true}, {3, 10, 1, 1, true}, {3, 11, 1, 1, true},
+    {3, 13, 1, 1, true}, {3, 14, 1, 1, true}, {3, 15, -1, 3, false}, {3, 16, 1, 1, true},
+    {3, 17, 1, 1, true}, {3, 18, 1, 1, true}, {3, 19, -1, 10, false}, {3, 20, 1, 1, true},
+    {3, 21, -1, 6, false}, {3, 22, -1, 3, false}, {3, 23, -1, 4, false}, {3, 24, -1, 4, false},
+    {3, 25, -1, 9, false}, {3, 26, -1, 5, false}, {3, 27, -1, 3, false}, {3, 28, 1, 1, true},
+    {3, 29, -1, 4, false}, {3, 30, -1, 11, false}, {3, 31, -1, 2, false}, {3, 32, -1, 2, false},
+    {3, 33, 7, -1, false}, {3, 34, 7, 3, false}, {3, 35, 7, -1, false}, {3, 36, -1, 5, false},
+    {3, 37, 8, -1, false}, {3, 38, 6, -1, false}, {3, 39, 8, 6, false}, {3, 40, 7, -1, false},
+    {4, 1, 1, 1, true}, {4, 2, 1, 1, true}, {4, 3, 4, -1, false}, {4, 8, 1, 1, true},
+    {4, 11, 7, 12, false}, {4, 12, -1, 2, false}, {4, 13, 1, 1, true}, {4, 14, -1, 8, false},
+    {4, 16, -1, 4, false}, {4, 18, 1, 1, true}, {4, 20, 1, 1, true}, {4, 21, -1, 2, false},
+    {4, 22, 1, 1, true}, {4, 23, -1, 6, false}, {4, 24, -1, 9, false}, {4, 25, 1, 1, true},
+    {4, 27, 1, 1, true}, {4, 29, 1, 1, true}, {4, 31, -1, 7, false}, {4, 32, -1, 7, false},
+    {4, 33, 8, 2, false}, {4, 34, 8, -1, false}, {4, 35, 7, -1, false}, {4, 36, -1, 5, false},
+    {4, 37, 5, 5, false}, {4, 38, 5, -1, false}, {4, 39, 7, -1, false}, {4, 40, 7, -1, false},
+    {5, 2, 1, 1, true}, {5, 4, 1, 1, true}, {5, 5, -1, 4, false}, {5, 6, 1, 1, true},
+    {5, 9, 1, 1, true}, {5, 11, -1, 2, false}, {5, 13, -1, 4, false}, {5, 17, -1, 4, false},
+    {5, 18, 1, 1, true}, {5, 23, 1, 1, true}, {5, 24, 2, 5, false}, {5, 26, -1, 4, false},
+    {5, 27, -1, 6, false}, {5, 28, -1, 6, false}, {5, 29, -1, 3, false}, {5, 31, 5, 3, false},
+    {5, 32, 1, 1, true}, {5, 33, 1, 1, true}, {5, 35, 9, -1, false}, {5, 36, -1, 2, false},
+    {5, 38, 4, 5, false}, {5, 39, 7, -1, false}, {5, 40, 8, -1, false}, {6, 2, 1, 1, true},
+    {6, 6, 1, 1, true}, {6, 7, 1, 1, true}, {6, 8, 1, 1, true}, {6, 10, 1, 1, true},
+    {6, 15, 1, 1, true}, {6, 17, 1, 1, true}, {6, 20, 4, -1, false}, {6, 22, -1, 4, false},
+    {6, 23, 1, 1, true}, {6, 24, -1, 15, false}, {6, 25, 5, -1, false}, {6, 26, 1, 1, true},
+    {6, 27, -1, 6, false}, {6, 28, -1, 4, false}, {6, 29, 1, 1, true}, {6, 31, -1, 3, false},
+    {6, 33, -1, 11, false}, {6, 35, -1, 14, false}, {6, 36, 1, 1, true}, {6, 37, 2, 7, false},
+    {6, 38, 9, 13, false}, {6, 39, 6, 5, false}, {6, 40, 9, -1, false},
+};
+
+TEST(ChoiceBank, LineCountsAsTheQuestionsAreComposed) {
+    for (const LineCounts& lc : kLineCounts) {
+        SCOPED_TRACE("set " + std::to_string(lc.set) + " question " + std::to_string(lc.question));
+        const MockChoiceSet& s = *kFacts[lc.set - 1].set;
+        const MockChoice& q = s.questions.at(static_cast<std::size_t>(lc.question - 1));
+        std::size_t preamble = q.preamble >= 0 ? s.preambles.at(static_cast<std::size_t>(q.preamble)).size() : 0;
+        if (lc.stem >= 0) {
+            EXPECT_EQ(static_cast<int>(preamble + q.stem.size()), lc.stem);
+        }
+        if (lc.analysis >= 0) {
+            EXPECT_EQ(static_cast<int>(q.analysis.size()), lc.analysis);
+        }
+        if (lc.plain) {
+            for (const Lines* o : {&q.a, &q.b, &q.c, &q.d}) EXPECT_EQ(o->size(), 1u);
+        }
+    }
+}
+
 std::string stem(const MockChoiceSet& s, int k) {
     const MockChoice& q = s.questions.at(static_cast<std::size_t>(k - 1));
     std::string out = ui::join(q.stem, "\r\n");
