@@ -1,11 +1,11 @@
 // The trainer as the program starts it, quitting when its start window is first painted.
 #include <QApplication>
 #include <QEvent>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 
 #include "app/trainer.h"
+#include "view/program.h"
 #include "view/qt_platform.h"
 #include "view/view.h"
 
@@ -27,9 +27,7 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("vfp-trainer");
-    if (QStyle* style = QStyleFactory::create("Fusion")) QApplication::setStyle(style);
-    QApplication::setQuitOnLastWindowClosed(false);
+    view::prepareApplication();
     view::QtPlatform platform;
     Trainer trainer(platform);
     view::View view(trainer);

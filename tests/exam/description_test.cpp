@@ -7,19 +7,10 @@ namespace {
 
 using namespace testing_support;
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
-        out.push_back(text.substr(from, at - from));
-    out.push_back(text.substr(from));
-    return out;
-}
-
 TEST(Description, HasItsSectionsAndRulesWhereTheCandidateReadsThem) {
     Candidate c;
     c.play({click("Form1", "Image1"), click("Form59", "Command4"), click("Form47", "Command4")});
-    auto l = lines(c.app.Form10.Text1.text());
+    auto l = splitLines(c.app.Form10.Text1.text());
     ASSERT_EQ(l.size(), 257u);
     auto at = [&](int n) { return l[static_cast<std::size_t>(n - 1)]; };
     const std::pair<int, const char*> headings[] = {

@@ -54,20 +54,11 @@ TEST(Catalog, QuotedOverviewsStandAsWritten) {
     EXPECT_EQ(ov(14, 1), "    本部分主要掌握数据模型，实体联系模型及E－R图，从E－R图导出关系数据模型。");
 }
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
-        out.push_back(text.substr(from, at - from));
-    out.push_back(text.substr(from));
-    return out;
-}
-
 TEST(Syllabus, ShowsItsLinesReadOnly) {
     Candidate c;
     c.play({click("Form1", "Image1"), click("Form59", "Command1")});
     auto& text = c.app.Form46.Text1;
-    auto l = lines(text.text());
+    auto l = splitLines(text.text());
     ASSERT_EQ(l.size(), 141u);
     EXPECT_EQ(text.text().find('\n'), text.text().find("\r\n") + 1);
     EXPECT_EQ(l[0], "        duvuduzer二级公共基础知识考试大纲（最新版）");
@@ -77,7 +68,7 @@ TEST(Syllabus, ShowsItsLinesReadOnly) {
     EXPECT_EQ(l[140], "     （4）综合应用题（18分）");
     for (int empty : {2, 10, 35, 39, 41, 43, 49, 131}) EXPECT_EQ(l[static_cast<std::size_t>(empty - 1)], "") << empty;
     c.play({type("Form46", "Text1", "x")});
-    EXPECT_EQ(lines(text.text()).size(), 141u);
+    EXPECT_EQ(splitLines(text.text()).size(), 141u);
     c.play({click("Form59", "Command1")});  // shown again: brought forward, not rebuilt
     EXPECT_EQ(c.platform.raised, std::vector<std::string>{"Form46"});
 }

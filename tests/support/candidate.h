@@ -28,6 +28,9 @@ struct Act {
     long long ms = 0;
 };
 
+// The lines of a text joined with CR LF.
+std::vector<std::string> splitLines(const std::string& text);
+
 Act click(std::string form, std::string control, int index = -1);
 Act pick(std::string form, std::string control, std::string item);
 Act type(std::string form, std::string control, std::string text);
