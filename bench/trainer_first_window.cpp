@@ -4,10 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/trainer.h"
-#include "view/program.h"
-#include "view/qt_platform.h"
-#include "view/view.h"
+#include "app/program.h"
 
 namespace {
 class FirstPaint : public QObject {
@@ -27,14 +24,8 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    view::prepareApplication();
-    view::QtPlatform platform;
-    Trainer trainer(platform);
-    view::View view(trainer);
-    platform.setView(&view);
-    trainer.start();
-    view.sync();
+    Program program;
     FirstPaint filter;
-    if (QWidget* w = view.window("Form1")) w->installEventFilter(&filter);
+    if (QWidget* w = program.view.window("Form1")) w->installEventFilter(&filter);
     return app.exec();
 }
