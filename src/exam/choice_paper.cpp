@@ -2,6 +2,7 @@
 
 #include "app/trainer.h"
 #include "exam/choice_bank.h"
+#include "exam/exam_bar.h"
 #include "exam/mode_choice.h"
 #include "shell/links.h"
 #include "shell/popups.h"
@@ -232,18 +233,9 @@ void ChoicePaper::Option1_Click() {
     t.Form61.cells[n].setBackColor(right ? kJudgementRightColor : kJudgementWrongColor);
 }
 
-void ChoicePaper::Timer1_Timer() {
-    --MinutesLeft;
-    Label48.setCaption(std::to_string(MinutesLeft));
-    if (MinutesLeft == 4) t.Form17.Show();
-    else if (MinutesLeft == 0) t.Form18.Show();
-}
+void ChoicePaper::Timer1_Timer() { minuteStep(t, MinutesLeft, Label48); }
 
-void ChoicePaper::Timer2_Timer() {
-    if (SecondsLeft == 0) SecondsLeft = 60;
-    --SecondsLeft;
-    Label49.setCaption(std::to_string(SecondsLeft));
-}
+void ChoicePaper::Timer2_Timer() { secondStep(SecondsLeft, Label49); }
 
 JudgementScreen::JudgementScreen(Trainer& t) : Screen(t, "Form61") {
     Command3.onClick([this](int i) { Command3_Click(i); });

@@ -1,6 +1,7 @@
 #include "exam/exam_bar.h"
 
 #include "app/trainer.h"
+#include "shell/popups.h"
 
 namespace exam {
 
@@ -57,18 +58,22 @@ void ExamBar::onLoad() {
     keepOnTop();
 }
 
-void ExamBar::Timer1_Timer() {
-    --MinutesLeft;
-    Label5.setCaption(std::to_string(MinutesLeft));
-    if (MinutesLeft == 4) t.Form17.Show();
-    else if (MinutesLeft == 0) t.Form18.Show();
+void minuteStep(Trainer& t, int& minutes, ui::Label& shown) {
+    --minutes;
+    shown.setCaption(std::to_string(minutes));
+    if (minutes == 4) t.Form17.Show();
+    else if (minutes == 0) t.Form18.Show();
 }
 
-void ExamBar::Timer2_Timer() {
-    if (SecondsLeft == 0) SecondsLeft = 60;
-    --SecondsLeft;
-    Label3.setCaption(std::to_string(SecondsLeft));
+void secondStep(int& seconds, ui::Label& shown) {
+    if (seconds == 0) seconds = 60;
+    --seconds;
+    shown.setCaption(std::to_string(seconds));
 }
+
+void ExamBar::Timer1_Timer() { minuteStep(t, MinutesLeft, Label5); }
+
+void ExamBar::Timer2_Timer() { secondStep(SecondsLeft, Label3); }
 
 void ExamBar::Label1_Click() {
     if (Label1.caption() == "隐藏窗口") {
@@ -101,10 +106,7 @@ void ExamBar::Label6_Click() {
 }
 
 CountdownNotice::CountdownNotice(Trainer& t, std::string name) : Screen(t, std::move(name)) {
-    Command1.onClick = [this] {
-        Hide();
-        Unload();
-    };
+    shell::closeButton(*this, Command1);
 }
 
 void AlarmWindow::design() {

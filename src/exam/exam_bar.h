@@ -96,6 +96,12 @@ private:
     void Command2_Click();
 };
 
+// One step of a countdown pair, as the exam bar and the choice paper both run it:
+// the minutes show the alarm at 4 and the time-up notice at 0 and go on below zero;
+// the seconds run 59 down to 0 and again.
+void minuteStep(Trainer& t, int& minutes, ui::Label& shown);
+void secondStep(int& seconds, ui::Label& shown);
+
 // The invigilator's end password: a setting, this value unless set otherwise.
 inline constexpr const char* kEndPasswordSetting = "exam/endPassword";
 inline constexpr const char* kDefaultEndPassword = "86079";

@@ -1,6 +1,7 @@
 #include "quiz/chapter_quiz.h"
 
 #include "app/trainer.h"
+#include "shell/popups.h"
 
 namespace quiz {
 
@@ -74,12 +75,7 @@ void ChapterQuiz::onLoad() {
     Combo1.setText("Visual FoxPro基础");
 }
 
-QuizPrompt::QuizPrompt(Trainer& t) : Screen(t, "Form19") {
-    Command1.onClick = [this] {
-        Hide();
-        Unload();
-    };
-}
+QuizPrompt::QuizPrompt(Trainer& t) : Screen(t, "Form19") { shell::closeButton(*this, Command1); }
 
 void QuizPrompt::design() {
     setCaption("提示");

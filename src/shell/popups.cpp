@@ -7,6 +7,7 @@ namespace shell {
 namespace {
 constexpr ui::Color kLightOrange = 0x0080C0FF;
 constexpr ui::Color kPaleOrange = 0x00C0E0FF;
+}  // namespace
 
 void closeButton(ui::Form& f, ui::CommandButton& b) {
     b.onClick = [&f] {
@@ -14,7 +15,6 @@ void closeButton(ui::Form& f, ui::CommandButton& b) {
         f.Unload();
     };
 }
-}  // namespace
 
 void readOnlyMenuItem(ui::Menu& menu, const char* caption) { menu.items = {{"neirong", caption, {}}}; }
 
