@@ -29,9 +29,8 @@ public:
     // and the judgement screen; 0 before the first.
     int CurrentQuestionNo = 0;
 
-    // The mock choice set loaded last: slots 1 to 40 of each array.
-    std::array<std::string, 51> ChoiceStem, ChoiceOptionA, ChoiceOptionB, ChoiceOptionC, ChoiceOptionD, ChoiceAnswer,
-        ChoiceAnalysis;
+    // The mock choice set the paper loaded last; null before the first load.
+    const content::ChoiceBlock* LoadedChoiceSet = nullptr;
     // The letter of the option picked last on the choice paper.
     std::string ChosenLetter;
 

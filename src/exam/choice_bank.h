@@ -1,26 +1,16 @@
 #pragma once
-// The six sets of the mock choice paper, forty questions each.
-#include <string_view>
-#include <vector>
+// The six choice sets of the mock paper, forty questions each, and the table
+// that gives each of the 36 set names its choice set.
+#include "content/records.h"
 
 namespace exam {
 
-using Lines = std::vector<std::string_view>;
+extern const content::ChoiceQuestion kMockChoiceSet1[40], kMockChoiceSet2[40], kMockChoiceSet3[40],
+    kMockChoiceSet4[40], kMockChoiceSet5[40], kMockChoiceSet6[40];
+extern const content::Text kMockChoicePreambles2[2], kMockChoicePreambles3[2], kMockChoicePreambles4[1],
+    kMockChoicePreambles5[1], kMockChoicePreambles6[2];
 
-struct MockChoice {
-    int preamble = -1;  // index into the set's preambles, or -1
-    Lines stem;         // the question's own lines
-    Lines a, b, c, d;   // each option's lines; the first begins with its letter prefix
-    std::string_view answer;  // "A" to "D"
-    Lines analysis;
-};
-
-struct MockChoiceSet {
-    std::vector<Lines> preambles;  // sample tables set in front of some stems
-    std::vector<MockChoice> questions;
-};
-
-extern const MockChoiceSet kMockChoiceSet1, kMockChoiceSet2, kMockChoiceSet3, kMockChoiceSet4, kMockChoiceSet5,
-    kMockChoiceSet6;
+// Keyed by the set name ("全真模拟试题（第n套）"); set n has choice set ((n − 1) mod 6) + 1.
+extern const std::span<const content::ChoiceBlock> kMockChoiceBank;
 
 }  // namespace exam

@@ -2,11 +2,12 @@
 
 #include "app/trainer.h"
 #include "exam/choice_bank.h"
+#include "content/lookup.h"
+#include "content/step.h"
+#include "content/texts.h"
 #include "exam/exam_bar.h"
-#include "exam/mode_choice.h"
 #include "shell/links.h"
 #include "shell/popups.h"
-#include "ui/text.h"
 
 namespace exam {
 
@@ -15,10 +16,7 @@ constexpr ui::Color kWhite = 0x00FFFFFF;
 constexpr ui::Color kBlue = 0x00FF0000;
 constexpr ui::Color kYellow = 0x0000FFFF;
 
-const MockChoiceSet* const kSets[6] = {&kMockChoiceSet1, &kMockChoiceSet2, &kMockChoiceSet3,
-                                       &kMockChoiceSet4, &kMockChoiceSet5, &kMockChoiceSet6};
-
-std::string joined(const Lines& lines) { return ui::join(lines, ui::CRLF); }
+std::string text(content::Text t) { return std::string(t); }
 }  // namespace
 
 std::string cellName(int question) { return "Label" + std::to_string(question <= 32 ? question + 3 : question + 4); }
@@ -40,16 +38,18 @@ void AnswerCardCells::design() {
     }
 }
 
-std::string paperAnalysisText(Trainer& t, int n) {
-    auto i = static_cast<std::size_t>(n);
-    return "答案：" + t.ChoiceAnswer[i] + "\r\n分析：" + t.ChoiceAnalysis[i];
+PaperQuestion paperQuestion(const content::ChoiceBlock* set, int n) {
+    const content::ChoiceQuestion* q = content::question(set, n);
+    if (!q) return {};
+    return {content::shownStem(*set, *q), {text(q->options[0]), text(q->options[1]), text(q->options[2]), text(q->options[3])},
+            std::string(1, q->key), text(q->analysis)};
 }
 
-std::string judgementAnalysisText(Trainer& t, int n) {
-    auto i = static_cast<std::size_t>(n);
-    return std::to_string(n) + "." + t.ChoiceStem[i] + "\r\n" + t.ChoiceOptionA[i] + "\r\n" + t.ChoiceOptionB[i] +
-           "\r\n" + t.ChoiceOptionC[i] + "\r\n" + t.ChoiceOptionD[i] + "\r\n试题分析：\r\n本题正确答案：" +
-           t.ChoiceAnswer[i] + "\r\n" + t.ChoiceAnalysis[i];
+std::string paperAnalysisText(const PaperQuestion& q) { return "答案：" + q.key + "\r\n分析：" + q.analysis; }
+
+std::string judgementAnalysisText(int n, const PaperQuestion& q) {
+    return std::to_string(n) + "." + q.stem + "\r\n" + q.options[0] + "\r\n" + q.options[1] + "\r\n" + q.options[2] +
+           "\r\n" + q.options[3] + "\r\n试题分析：\r\n本题正确答案：" + q.key + "\r\n" + q.analysis;
 }
 
 ChoicePaper::ChoicePaper(Trainer& t) : Screen(t, "Form11") {
@@ -155,67 +155,35 @@ void ChoicePaper::design() {
 void ChoicePaper::onLoad() {
     MinutesLeft = 129;
     SecondsLeft = 60;
-    for (int n = 1; n <= 6; ++n)
-        if (t.Form10.Combo1.text() == mockSetName(n)) {
-            fillSet(n);
-            break;
-        }
+    // A name that finds no set keeps the set loaded before.
+    if (const content::ChoiceBlock* set = content::find(kMockChoiceBank, "", t.Form10.Combo1.text()))
+        t.LoadedChoiceSet = set;
     t.CurrentQuestionNo = 1;
-    Text1.setText(t.ChoiceStem[1]);
-    Option1[0].setCaption(t.ChoiceOptionA[1]);
-    Option1[1].setCaption(t.ChoiceOptionB[1]);
-    Option1[2].setCaption(t.ChoiceOptionC[1]);
-    Option1[3].setCaption(t.ChoiceOptionD[1]);
-    t.Form9.Text1.setText(paperAnalysisText(t, 1));
-}
-
-void ChoicePaper::fillSet(int n) {
-    const MockChoiceSet& set = *kSets[n - 1];
-    std::vector<std::string> preambles;
-    for (const Lines& p : set.preambles) preambles.push_back(joined(p));
-    for (std::size_t k = 1; k <= 40 && k <= set.questions.size(); ++k) {
-        const MockChoice& q = set.questions[k - 1];
-        std::string stem = joined(q.stem);
-        if (q.preamble >= 0) stem = preambles.at(static_cast<std::size_t>(q.preamble)) + "\r\n" + stem;
-        t.ChoiceStem[k] = stem;
-        t.ChoiceOptionA[k] = joined(q.a);
-        t.ChoiceOptionB[k] = joined(q.b);
-        t.ChoiceOptionC[k] = joined(q.c);
-        t.ChoiceOptionD[k] = joined(q.d);
-        t.ChoiceAnswer[k] = std::string(q.answer);
-        t.ChoiceAnalysis[k] = joined(q.analysis);
-    }
+    PaperQuestion q = paperQuestion(t.LoadedChoiceSet, 1);
+    Text1.setText(q.stem);
+    for (int o = 0; o < 4; ++o) Option1[o].setCaption(q.options[static_cast<std::size_t>(o)]);
+    t.Form9.Text1.setText(paperAnalysisText(q));
 }
 
 void ChoicePaper::showQuestion(int n) {
-    auto i = static_cast<std::size_t>(n);
+    PaperQuestion q = paperQuestion(t.LoadedChoiceSet, n);
     for (int o = 0; o < 4; ++o) Option1[o].setValue(false);
     Label3.setCaption(std::to_string(n) + ")");
     for (int c = 1; c <= 40; ++c) cells[c].setForeColor(c == n ? kCurrentCellColor : kWhite);
-    Text1.setText(t.ChoiceStem[i]);
-    Option1[0].setCaption(t.ChoiceOptionA[i]);
-    Option1[1].setCaption(t.ChoiceOptionB[i]);
-    Option1[2].setCaption(t.ChoiceOptionC[i]);
-    Option1[3].setCaption(t.ChoiceOptionD[i]);
-    t.Form9.Text1.setText(paperAnalysisText(t, n));
+    Text1.setText(q.stem);
+    for (int o = 0; o < 4; ++o) Option1[o].setCaption(q.options[static_cast<std::size_t>(o)]);
+    t.Form9.Text1.setText(paperAnalysisText(q));
 }
 
 void ChoicePaper::Image1_Click(int index) {
     for (int o = 0; o < 4; ++o) Option1[o].setValue(false);
     for (int c = 1; c <= 40; ++c) cells[c].setForeColor(kWhite);
-    int& no = t.CurrentQuestionNo;
-    if (index == 0) {
-        if (no <= 1) msgBox("请单击“下一题”按钮！", ui::mb::OKOnly, "提示");
-        else --no;
-    } else {
-        ++no;
-    }
-    if (no >= 1 && no <= 40) {
-        showQuestion(no);
-    } else if (no > 40) {
+    content::Step s = content::step(t.CurrentQuestionNo, content::direction(index), 40);
+    if (s.prompt == content::Prompt::First) msgBox("请单击“下一题”按钮！", ui::mb::OKOnly, "提示");
+    if (s.prompt == content::Prompt::End)
         msgBox(t.Form9.visible() ? "请单击“上一题”按钮！" : "选择题到此全部完毕！", ui::mb::OKOnly, "提示");
-        no = 40;
-    }
+    t.CurrentQuestionNo = s.no;
+    if (s.show) showQuestion(s.no);
 }
 
 void ChoicePaper::Option1_Click() {
@@ -229,7 +197,8 @@ void ChoicePaper::Option1_Click() {
     int n = t.CurrentQuestionNo;
     if (n < 1 || n > 40) return;
     cells[n].setBackColor(kAnsweredCellColor);
-    bool right = t.ChosenLetter == t.ChoiceAnswer[static_cast<std::size_t>(n)];
+    const content::ChoiceQuestion* q = content::question(t.LoadedChoiceSet, n);
+    bool right = q && t.ChosenLetter == std::string(1, q->key);
     t.Form61.cells[n].setBackColor(right ? kJudgementRightColor : kJudgementWrongColor);
 }
 
@@ -293,19 +262,12 @@ void JudgementScreen::onLoad() {
 
 void JudgementScreen::Command3_Click(int index) {
     Text1.setFontSize(12);
-    int& no = t.CurrentQuestionNo;
-    if (index == 0) {
-        if (no <= 1) msgBox("请单击“下一题”按钮。", ui::mb::OKOnly, "提示");
-        else --no;
-    } else {
-        ++no;
-    }
-    if (no >= 1 && no <= 40) {
-        Text1.setText(judgementAnalysisText(t, no));
-    } else if (no > 40) {
+    content::Step s = content::step(t.CurrentQuestionNo, content::direction(index), 40);
+    if (s.prompt == content::Prompt::First) msgBox("请单击“下一题”按钮。", ui::mb::OKOnly, "提示");
+    if (s.prompt == content::Prompt::End)
         msgBox("本套选择题试题分析到此完毕！如果想重看，请单击“上一题”按钮。", ui::mb::OKOnly, "提示");
-        no = 40;
-    }
+    t.CurrentQuestionNo = s.no;
+    if (s.show) Text1.setText(judgementAnalysisText(s.no, paperQuestion(t.LoadedChoiceSet, s.no)));
 }
 
 }  // namespace exam

@@ -1,10 +1,12 @@
 #pragma once
 // Form11: the forty-question choice paper of a mock examination; Form61: the
 // judgement screen whose card the paper colours as answers are picked.
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "app/screen.h"
+#include "content/records.h"
 
 namespace exam {
 
@@ -68,7 +70,6 @@ protected:
     void onLoad() override;
 
 private:
-    void fillSet(int n);
     void Image1_Click(int index);
     void Option1_Click();
     void Timer1_Timer();
@@ -97,9 +98,18 @@ private:
     void Command3_Click(int index);
 };
 
-// "答案：<key>" CR LF "分析：<analysis>" of question n of the loaded set.
-std::string paperAnalysisText(Trainer& t, int n);
-// Number, stem, options, key and analysis of question n, as the judgement screen shows it.
-std::string judgementAnalysisText(Trainer& t, int n);
+// Question n of a mock choice set as the paper shows it; all empty when the set
+// or the question is missing.
+struct PaperQuestion {
+    std::string stem;
+    std::array<std::string, 4> options;
+    std::string key;
+    std::string analysis;
+};
+PaperQuestion paperQuestion(const content::ChoiceBlock* set, int n);
+// "答案：<key>" CR LF "分析：<analysis>".
+std::string paperAnalysisText(const PaperQuestion& q);
+// Number, stem, options, key and analysis, as the judgement screen shows them.
+std::string judgementAnalysisText(int n, const PaperQuestion& q);
 
 }  // namespace exam

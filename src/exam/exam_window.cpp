@@ -1,7 +1,8 @@
 #include "exam/exam_window.h"
 
 #include "app/trainer.h"
-#include "exam/mode_choice.h"
+#include "content/lookup.h"
+#include "content/texts.h"
 #include "exam/operation_bank.h"
 #include "shell/popups.h"
 
@@ -13,11 +14,17 @@ constexpr const char* kOperationPracticeNotes =
     "（2）上机题所用到的“源文件”在下载的软件安装解压包中，先将其拷贝到考生文件夹下，做题时找到相应套数中的源文件双击打开即可。\n"
     "（3）真正考试时，是随机抽取一套题，而且试题用到的源文件会自动放到考生文件夹下，考生只需在考生文件夹下找到对应的源文件双击打开即可。";
 
-// The record of the set named `setName` in a section, searched in the section's order.
-const OperationRecord* findSet(const std::vector<OperationRecord>& bank, Trainer& t) {
-    for (const OperationRecord& r : bank)
-        if (t.Form10.Combo1.text() == mockSetName(r.set)) return &r;
-    return nullptr;
+// The record of the chosen set in a section.
+const content::TaskRecord* findSet(std::span<const content::TaskRecord> bank, Trainer& t) {
+    return content::find(bank, "", t.Form10.Combo1.text());
+}
+
+// The list lines from index 1, as many as there are places.
+template <std::size_t N>
+void fill(std::array<std::string, N>& lines, content::Text list, std::size_t last) {
+    std::size_t i = 1;
+    for (content::Text item : content::items(list))
+        if (i <= last) lines[i++] = std::string(item);
 }
 
 template <std::size_t N>
@@ -136,11 +143,10 @@ void ExamWindow::operationTab(ui::Image& tab) {
     const std::size_t last = &tab == &Image5 ? 28 : 22;
     for (std::size_t i = 1; i <= last; ++i) TaskLines[i].clear();
     TaskLines[0].clear();
-    const auto& bank = &tab == &Image4   ? kBasicOperationBank
-                       : &tab == &Image5 ? kSimpleApplicationBank
-                                         : kComprehensiveApplicationBank;
-    if (const OperationRecord* r = findSet(bank, t))
-        for (std::size_t i = 0; i < r->task.size() && i + 1 <= last; ++i) TaskLines[i + 1] = r->task[i];
+    std::span<const content::TaskRecord> bank = &tab == &Image4   ? kBasicOperationBank
+                                                : &tab == &Image5 ? kSimpleApplicationBank
+                                                                  : kComprehensiveApplicationBank;
+    if (const content::TaskRecord* r = findSet(bank, t)) fill(TaskLines, r->task, last);
     Text1.setText(joinRange(TaskLines, 0, last));
 }
 
@@ -150,22 +156,14 @@ void ExamWindow::Command4_Click() {
         t.Form61.Show();
         return;
     }
-    // The three sections in turn, each set by number; the active tab decides.
-    const std::pair<const std::vector<OperationRecord>*, ui::Image*> sections[] = {
-        {&kBasicOperationBank, &Image4}, {&kSimpleApplicationBank, &Image5}, {&kComprehensiveApplicationBank, &Image6}};
-    const OperationRecord* found = nullptr;
-    for (auto [bank, tab] : sections) {
-        for (int n = 1; n <= 36 && !found; ++n) {
-            bool named = t.Form10.Combo1.text() == mockSetName(n);
-            bool active = tab->appearance() == 0;
-            if (named && active)
-                for (const OperationRecord& r : *bank)
-                    if (r.set == n) found = &r;
+    // The active operation tab decides the section.
+    const std::pair<std::span<const content::TaskRecord>, ui::Image*> sections[] = {
+        {kBasicOperationBank, &Image4}, {kSimpleApplicationBank, &Image5}, {kComprehensiveApplicationBank, &Image6}};
+    for (auto [bank, tab] : sections)
+        if (tab->appearance() == 0) {
+            if (const content::TaskRecord* r = findSet(bank, t)) fill(AnswerLines, r->answer, 35);
+            break;
         }
-        if (found) break;
-    }
-    if (found)
-        for (std::size_t i = 0; i < found->answer.size() && i + 1 <= 35; ++i) AnswerLines[i + 1] = found->answer[i];
     t.Form51.Text1.setText(joinRange(AnswerLines, 1, 50));
     t.Form51.Show();
 }

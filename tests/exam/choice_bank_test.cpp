@@ -4,17 +4,25 @@
 #include <map>
 #include <set>
 
+#include "content/lookup.h"
+#include "content/texts.h"
 #include "exam/choice_bank.h"
-#include "ui/text.h"
+#include "exam/mode_choice.h"
+#include "support/candidate.h"
 
 namespace {
 
-using exam::Lines;
-using exam::MockChoice;
-using exam::MockChoiceSet;
+using content::ChoiceBlock;
+using content::ChoiceQuestion;
+using Lines = std::vector<std::string>;
+using testing_support::splitLines;
+
+Lines lines(content::Text t) { return splitLines(std::string(t)); }
+
+const ChoiceBlock& mockSet(int n) { return *content::find(exam::kMockChoiceBank, "", exam::mockSetName(n)); }
 
 struct SetFacts {
-    const MockChoiceSet* set;
+    const ChoiceBlock* set;
     std::map<char, int> keys;
     bool fullWidth;                       // "（A）" throughout
     std::set<int> noBlank;                // questions whose options follow "(A)" directly
@@ -23,27 +31,27 @@ struct SetFacts {
 };
 
 const SetFacts kFacts[6] = {
-    {&exam::kMockChoiceSet1, {{'A', 10}, {'B', 11}, {'C', 8}, {'D', 11}}, false, {}, {}, {}},
-    {&exam::kMockChoiceSet2,
+    {&mockSet(1), {{'A', 10}, {'B', 11}, {'C', 8}, {'D', 11}}, false, {}, {}, {}},
+    {&mockSet(2),
      {{'A', 9}, {'B', 15}, {'C', 8}, {'D', 8}},
      false,
      {36, 37, 38, 39, 40},
      {},
      {{16, 17, 18, 19, 20, 21, 23, 24, 26, 27}, {39, 40}}},
-    {&exam::kMockChoiceSet3, {{'A', 9}, {'B', 14}, {'C', 12}, {'D', 5}}, true, {}, {}, {{33, 34, 35}, {37, 38, 39, 40}}},
-    {&exam::kMockChoiceSet4,
+    {&mockSet(3), {{'A', 9}, {'B', 14}, {'C', 12}, {'D', 5}}, true, {}, {}, {{33, 34, 35}, {37, 38, 39, 40}}},
+    {&mockSet(4),
      {{'A', 9}, {'B', 10}, {'C', 8}, {'D', 13}},
      false,
      {5, 17, 19, 24, 28, 30, 35, 36, 37, 38, 39, 40},
      {},
      {{33, 34, 35, 38, 39, 40}}},
-    {&exam::kMockChoiceSet5,
+    {&mockSet(5),
      {{'A', 7}, {'B', 13}, {'C', 10}, {'D', 10}},
      false,
      {5, 15, 17, 19, 20, 24, 25, 28, 29, 30, 34, 36, 37, 38, 39, 40},
      {{14, 3}, {31, 0}},
      {{39, 40}}},
-    {&exam::kMockChoiceSet6,
+    {&mockSet(6),
      {{'A', 8}, {'B', 10}, {'C', 12}, {'D', 10}},
      false,
      {1, 13, 14, 16, 18, 19, 20, 21},
@@ -51,8 +59,7 @@ const SetFacts kFacts[6] = {
      {{33, 34, 35}, {39, 40}}},
 };
 
-bool hasEdgeBreak(const Lines& lines) {
-    std::string s = ui::join(lines, "\r\n");
+bool hasEdgeBreak(content::Text s) {
     return !s.empty() && (s.front() == '\r' || s.front() == '\n' || s.back() == '\r' || s.back() == '\n');
 }
 
@@ -66,23 +73,22 @@ TEST(ChoiceBank, EverySetFollowsItsComposition) {
         std::vector<std::set<int>> carriers(f.set->preambles.size());
         for (int k = 1; k <= 40; ++k) {
             SCOPED_TRACE("question " + std::to_string(k));
-            const MockChoice& q = qs[static_cast<std::size_t>(k - 1)];
-            ASSERT_EQ(q.answer.size(), 1u);
-            char key = q.answer[0];
+            const ChoiceQuestion& q = qs[static_cast<std::size_t>(k - 1)];
+            char key = q.key;
             ASSERT_TRUE(key >= 'A' && key <= 'D');
             ++keys[key];
-            const Lines* options[4] = {&q.a, &q.b, &q.c, &q.d};
             for (int o = 0; o < 4; ++o) {
-                ASSERT_FALSE(options[o]->empty());
+                content::Text option = q.options[static_cast<std::size_t>(o)];
+                ASSERT_FALSE(option.empty());
                 std::string letter(1, static_cast<char>('A' + o));
-                std::string first(options[o]->front());
+                std::string first = lines(option).front();
                 std::string prefix = f.fullWidth ? "（" + letter + "）" : "(" + letter + ")";
                 ASSERT_EQ(first.rfind(prefix, 0), 0u) << first;
                 bool blank = first.size() > prefix.size() && first[prefix.size()] == ' ';
                 bool wantBlank = !f.fullWidth && !f.noBlank.count(k) && !f.noBlankOptions.count({k, o});
                 EXPECT_EQ(blank, wantBlank) << first;
                 EXPECT_GT(first.size(), prefix.size() + (blank ? 1 : 0)) << "the keyed option must say something";
-                EXPECT_FALSE(hasEdgeBreak(*options[o]));
+                EXPECT_FALSE(hasEdgeBreak(option));
             }
             EXPECT_FALSE(q.stem.empty());
             EXPECT_FALSE(q.analysis.empty());
@@ -92,7 +98,7 @@ TEST(ChoiceBank, EverySetFollowsItsComposition) {
         }
         EXPECT_EQ(keys, f.keys);
         EXPECT_EQ(carriers, f.preambles);
-        for (const Lines& p : f.set->preambles) EXPECT_FALSE(hasEdgeBreak(p));
+        for (content::Text p : f.set->preambles) EXPECT_FALSE(hasEdgeBreak(p));
     }
 }
 
@@ -153,31 +159,36 @@ const LineCounts kLineCounts[] = {
 TEST(ChoiceBank, LineCountsAsTheQuestionsAreComposed) {
     for (const LineCounts& lc : kLineCounts) {
         SCOPED_TRACE("set " + std::to_string(lc.set) + " question " + std::to_string(lc.question));
-        const MockChoiceSet& s = *kFacts[lc.set - 1].set;
-        const MockChoice& q = s.questions.at(static_cast<std::size_t>(lc.question - 1));
-        std::size_t preamble = q.preamble >= 0 ? s.preambles.at(static_cast<std::size_t>(q.preamble)).size() : 0;
+        const ChoiceBlock& s = *kFacts[lc.set - 1].set;
+        const ChoiceQuestion& q = s.questions[static_cast<std::size_t>(lc.question - 1)];
         if (lc.stem >= 0) {
-            EXPECT_EQ(static_cast<int>(preamble + q.stem.size()), lc.stem);
+            EXPECT_EQ(static_cast<int>(splitLines(content::shownStem(s, q)).size()), lc.stem);
         }
         if (lc.analysis >= 0) {
-            EXPECT_EQ(static_cast<int>(q.analysis.size()), lc.analysis);
+            EXPECT_EQ(static_cast<int>(lines(q.analysis).size()), lc.analysis);
         }
         if (lc.plain) {
-            for (const Lines* o : {&q.a, &q.b, &q.c, &q.d}) EXPECT_EQ(o->size(), 1u);
+            for (content::Text o : q.options) EXPECT_EQ(lines(o).size(), 1u);
         }
     }
 }
 
-std::string stem(const MockChoiceSet& s, int k) {
-    const MockChoice& q = s.questions.at(static_cast<std::size_t>(k - 1));
-    std::string out = ui::join(q.stem, "\r\n");
-    if (q.preamble >= 0) out = ui::join(s.preambles.at(static_cast<std::size_t>(q.preamble)), "\r\n") + "\r\n" + out;
-    return out;
+std::string stem(const ChoiceBlock& s, int k) { return content::shownStem(s, s.questions[static_cast<std::size_t>(k - 1)]); }
+
+struct Shown {
+    Lines stem, a, b, c, d;
+    std::string answer;
+    Lines analysis;
+};
+Shown shown(int set, int k) {
+    const ChoiceQuestion& q = mockSet(set).questions[static_cast<std::size_t>(k - 1)];
+    return {lines(q.stem), lines(q.options[0]), lines(q.options[1]), lines(q.options[2]), lines(q.options[3]),
+            std::string(1, q.key), lines(q.analysis)};
 }
 
 TEST(ChoiceBank, QuotedQuestionsStandAsWritten) {
-    const auto& s3 = exam::kMockChoiceSet3.questions[36];
-    EXPECT_EQ(stem(exam::kMockChoiceSet3, 37),
+    const Shown s3 = shown(3, 37);
+    EXPECT_EQ(stem(mockSet(3), 37),
               "假设图书管理数据库中有3个表，图书.dbf、读者.dbf和借阅.dbf。它们的结构分别如下：\r\n"
               "图书（总编号C（6），分类号C（8），书名C（16），出版单位C（20），单价N（6，2））\r\n"
               "读者（借书证号C（4），单位C（8），姓名C（6），性别C（2），职称C（6），地址C（20））\r\n"
@@ -193,7 +204,7 @@ TEST(ChoiceBank, QuotedQuestionsStandAsWritten) {
     EXPECT_EQ(s3.answer, "A");
     EXPECT_EQ(s3.analysis, Lines{"COUNT（*）求取当前的满足条件的记录个数。"});
 
-    const auto& s4 = exam::kMockChoiceSet4.questions[2];
+    const Shown s4 = shown(4, 3);
     EXPECT_EQ(s4.stem, (Lines{"二叉树前序遍历和中序遍历序列如下：", "前序遍历序列：EFHIGJK；", "中序遍历序列：HFIEJKG；",
                               "则该二叉树根结点的右子树的根为（）。"}));
     EXPECT_EQ((Lines{s4.a[0], s4.b[0], s4.c[0], s4.d[0]}), (Lines{"(A) E", "(B) F", "(C) G", "(D) H"}));
@@ -203,7 +214,7 @@ TEST(ChoiceBank, QuotedQuestionsStandAsWritten) {
                     "根结点，再结合中序遍历结点序列可知右子树的组成结点（E后面的结点）为JKG，而这三个结点在前序遍历中G为第一"
                     "个结点，即右子树的根结点。所以答案为C。"});
 
-    const auto& s5 = exam::kMockChoiceSet5.questions[23];
+    const Shown s5 = shown(5, 24);
     EXPECT_EQ(s5.stem, (Lines{"假定系统日期是1998年12月20日，有如下命令：", " N=（YEAR（DATE（））-1900）%100，执行后N的值应为（）"}));
     EXPECT_EQ((Lines{s5.a[0], s5.b[0], s5.c[0], s5.d[0]}), (Lines{"(A)1998", "(B)98", "(C)20", "(D)12"}));
     EXPECT_EQ(s5.answer, "B");
@@ -211,8 +222,8 @@ TEST(ChoiceBank, QuotedQuestionsStandAsWritten) {
                                   " %为求余运算。余数的正负号与除数一致。", " 当表达式中出现乘、除和求余运算时，它们具有相同的优先级。",
                                   " （YEAR（DATE（））-1900）%100=（1998-1900）%100=98。"}));
 
-    const auto& s6 = exam::kMockChoiceSet6.questions[33];
-    EXPECT_EQ(stem(exam::kMockChoiceSet6, 34),
+    const Shown s6 = shown(6, 34);
+    EXPECT_EQ(stem(mockSet(6), 34),
               "使用如下3个数据库表：\r\n商品（商品号，部门号，商品名称，数量，产地）\r\n部门（部门号，部门名称）\r\n"
               "价格（商品号，商品价格）\r\n用SQL命令查询商品价格高于或等于120元的商品的商品名称和数量，正确的命令是（）。");
     const char* tail = " WHERE价格.商品号=商品.商品号AND商品价格<120）";
@@ -227,16 +238,21 @@ TEST(ChoiceBank, QuotedQuestionsStandAsWritten) {
 }
 
 TEST(ChoiceBank, PreamblesOfSetsThreeToSixDifferWhereTheyShould) {
-    const auto& p3 = exam::kMockChoiceSet3.preambles;
+    auto preambles = [](int set) {
+        std::vector<Lines> out;
+        for (content::Text p : mockSet(set).preambles) out.push_back(lines(p));
+        return out;
+    };
+    const auto p3 = preambles(3);
     ASSERT_EQ(p3.size(), 2u);
     EXPECT_EQ(p3[0][1], "图书（总编号C（6），分类号C（8），书名C（16），作者C（6），出版单位C（20），单价N（6，2））");
     EXPECT_EQ(p3[1][1], "图书（总编号C（6），分类号C（8），书名C（16），出版单位C（20），单价N（6，2））");
-    const auto& p4 = exam::kMockChoiceSet4.preambles.at(0);
+    const auto p4 = preambles(4).at(0);
     EXPECT_EQ(p4[1], p3[0][1]);
     EXPECT_EQ(p4[2], std::string(p3[0][2]) + "　");
-    EXPECT_EQ(stem(exam::kMockChoiceSet6, 39).substr(0, std::string("使用如下3个数据库表：").size()), "使用如下3个数据库表：");
-    EXPECT_EQ(std::string(exam::kMockChoiceSet6.questions[38].stem.back()).rfind("ALTER TABLE 职工情况 ALTER COLUMN 年龄", 0), 0u);
-    EXPECT_EQ(exam::kMockChoiceSet5.questions[34].preamble, -1);
+    EXPECT_EQ(stem(mockSet(6), 39).substr(0, std::string("使用如下3个数据库表：").size()), "使用如下3个数据库表：");
+    EXPECT_EQ(shown(6, 39).stem.back().rfind("ALTER TABLE 职工情况 ALTER COLUMN 年龄", 0), 0u);
+    EXPECT_EQ(mockSet(5).questions[34].preamble, -1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "exam/choice_paper.h"
 #include "exam/exam_support.h"
+#include "exam/mode_choice.h"
 
 #include <algorithm>
 
@@ -21,9 +22,11 @@ struct Paper : ::testing::Test {
         c.app.chooseMenu("Form16", "XZ");
     }
     exam::ChoicePaper& p() { return c.app.Form11; }
+    // Question n of the set the paper loaded last.
+    exam::PaperQuestion q(int n) { return exam::paperQuestion(c.app.LoadedChoiceSet, n); }
     // The letter option of question n that is right, or a wrong one.
     int option(int n, bool right) {
-        int key = c.app.ChoiceAnswer[static_cast<std::size_t>(n)][0] - 'A';
+        int key = q(n).key[0] - 'A';
         return right ? key : (key + 1) % 4;
     }
     std::vector<ui::Color> fore() {
@@ -37,7 +40,7 @@ struct Paper : ::testing::Test {
 TEST_F(Paper, LoadShowsQuestionOneOfTheSet) {
     open("全真模拟试题（第1套）");
     EXPECT_EQ(c.app.CurrentQuestionNo, 1);
-    EXPECT_EQ(p().Text1.text(), c.app.ChoiceStem[1]);
+    EXPECT_EQ(p().Text1.text(), q(1).stem);
     EXPECT_FALSE(p().Text1.text().empty());
     EXPECT_EQ(p().Option1[0].caption().rfind("(A) ", 0), 0u);
     EXPECT_EQ(p().Option1[3].caption().rfind("(D) ", 0), 0u);
@@ -48,8 +51,27 @@ TEST_F(Paper, LoadShowsQuestionOneOfTheSet) {
     for (int n = 1; n <= 40; ++n) EXPECT_EQ(p().cells[n].props().backColor, kRed);
 }
 
-TEST_F(Paper, ASetWithoutContentFirstInTheRunShowsEmptyTexts) {
-    open("全真模拟试题（第7套）");
+TEST_F(Paper, EveryDrawnSetHasAWholeChoiceSet) {
+    // Sets 7 to 36 take the six choice sets in turn: set n has set ((n - 1) mod 6) + 1.
+    for (int n : {7, 12, 17, 36}) {
+        Candidate fresh;
+        fresh.play(trainingWith(exam::mockSetName(n)));
+        fresh.app.chooseMenu("Form16", "XZ");
+        const content::ChoiceBlock* own = fresh.app.LoadedChoiceSet;
+        Candidate base;
+        base.play(trainingWith(exam::mockSetName((n - 1) % 6 + 1)));
+        base.app.chooseMenu("Form16", "XZ");
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(own->questions.data(), base.app.LoadedChoiceSet->questions.data()) << n;
+        EXPECT_EQ(fresh.app.Form11.Text1.text(), base.app.Form11.Text1.text()) << n;
+        EXPECT_FALSE(fresh.app.Form11.Text1.text().empty()) << n;
+    }
+}
+
+TEST_F(Paper, ANameWithoutContentFirstInTheRunShowsEmptyTexts) {
+    c.play(trainingWith("全真模拟试题（第1套）"));
+    c.app.Form10.Combo1.setText("全真模拟试题（第37套）");
+    c.app.chooseMenu("Form16", "XZ");
     EXPECT_EQ(p().Text1.text(), "");
     for (int o = 0; o < 4; ++o) EXPECT_EQ(p().Option1[o].caption(), "");
     EXPECT_EQ(c.app.Form9.Text1.text(), "答案：\r\n分析：");
@@ -58,13 +80,13 @@ TEST_F(Paper, ASetWithoutContentFirstInTheRunShowsEmptyTexts) {
     EXPECT_EQ(c.app.CurrentQuestionNo, 12);
 }
 
-TEST_F(Paper, ALaterSetWithoutContentKeepsTheSetLoadedLast) {
+TEST_F(Paper, ALaterNameWithoutContentKeepsTheSetLoadedLast) {
     open("全真模拟试题（第2套）");
     std::string stem2 = p().Text1.text();
     c.play({click("Form11", "Image1", 1), click("Form11", "Image3")});
     EXPECT_FALSE(p().loaded());
     EXPECT_EQ(c.app.CurrentQuestionNo, 0);
-    c.app.Form10.Combo1.setText("全真模拟试题（第17套）");
+    c.app.Form10.Combo1.setText("第1套");
     c.app.chooseMenu("Form16", "XZ");
     EXPECT_EQ(p().Text1.text(), stem2);
     EXPECT_EQ(c.app.CurrentQuestionNo, 1);
@@ -74,11 +96,12 @@ TEST_F(Paper, ALaterSetWithoutContentKeepsTheSetLoadedLast) {
 
 TEST_F(Paper, NextSetReplacesEverySlot) {
     open("全真模拟试题（第1套）");
-    auto set1 = c.app.ChoiceStem;
+    std::vector<std::string> set1;
+    for (int k = 1; k <= 40; ++k) set1.push_back(q(k).stem);
     c.play({click("Form11", "Image3")});
     c.app.Form10.Combo1.setText("全真模拟试题（第2套）");
     c.app.chooseMenu("Form16", "XZ");
-    for (std::size_t k = 1; k <= 40; ++k) EXPECT_NE(c.app.ChoiceStem[k], set1[k]) << k;
+    for (int k = 1; k <= 40; ++k) EXPECT_NE(q(k).stem, set1[static_cast<std::size_t>(k - 1)]) << k;
 }
 
 TEST_F(Paper, ShownAgainWhileLoadedIsNotReloaded) {
@@ -101,7 +124,7 @@ TEST_F(Paper, SteppingAtBothEnds) {
     c.play({click("Form11", "Label44"), click("Form11", "Image1", 1)});  // jump to 40, forward
     EXPECT_EQ(c.platform.boxes.back().prompt, "选择题到此全部完毕！");
     EXPECT_EQ(c.app.CurrentQuestionNo, 40);
-    EXPECT_EQ(p().Text1.text(), c.app.ChoiceStem[40]);  // question 40 stays
+    EXPECT_EQ(p().Text1.text(), q(40).stem);  // question 40 stays
     EXPECT_EQ(fore(), std::vector<ui::Color>(40, kWhite));
     c.play({click("Form11", "Command1")});  // "评析" shows the analysis window
     EXPECT_TRUE(c.app.Form9.shown());
@@ -111,7 +134,7 @@ TEST_F(Paper, SteppingAtBothEnds) {
     EXPECT_EQ(c.app.CurrentQuestionNo, 40);
     c.play({click("Form11", "Image1", 0)});
     EXPECT_EQ(p().Label3.caption(), "39)");
-    EXPECT_EQ(c.app.Form9.Text1.text(), exam::paperAnalysisText(c.app, 39));
+    EXPECT_EQ(c.app.Form9.Text1.text(), exam::paperAnalysisText(q(39)));
     EXPECT_TRUE(c.app.Form9.shown());  // a step rewrites the analysis but leaves it shown
 }
 
@@ -131,7 +154,7 @@ TEST_F(Paper, CardCellsAroundTheMissingLabel36) {
         c.play({click("Form11", cell)});
         EXPECT_EQ(c.app.CurrentQuestionNo, n);
         EXPECT_EQ(p().Label3.caption(), std::to_string(n) + ")");
-        EXPECT_EQ(p().Text1.text(), c.app.ChoiceStem[static_cast<std::size_t>(n)]);
+        EXPECT_EQ(p().Text1.text(), q(n).stem);
         auto f = fore();
         EXPECT_EQ(std::count(f.begin(), f.end(), kBlue), 1);
         EXPECT_EQ(f[static_cast<std::size_t>(n - 1)], kBlue);
@@ -206,10 +229,9 @@ TEST_F(Judgement, StepsThroughTheAnalysesOfTheLoadedSet) {
     EXPECT_EQ(j.Text1.font().size, 12);
     EXPECT_EQ(j.Text1.text(), "单击“上一题”或“下一题”按钮可查看每道选择题评析！");
     c.play({click("Form61", "Command3", 1)});
-    const auto& t = c.app;
-    EXPECT_EQ(j.Text1.text(), "1." + t.ChoiceStem[1] + "\r\n" + t.ChoiceOptionA[1] + "\r\n" + t.ChoiceOptionB[1] +
-                                  "\r\n" + t.ChoiceOptionC[1] + "\r\n" + t.ChoiceOptionD[1] +
-                                  "\r\n试题分析：\r\n本题正确答案：A\r\n" + t.ChoiceAnalysis[1]);
+    const exam::PaperQuestion q1 = q(1);
+    EXPECT_EQ(j.Text1.text(), "1." + q1.stem + "\r\n" + q1.options[0] + "\r\n" + q1.options[1] + "\r\n" + q1.options[2] +
+                                  "\r\n" + q1.options[3] + "\r\n试题分析：\r\n本题正确答案：A\r\n" + q1.analysis);
     c.app.CurrentQuestionNo = 40;
     c.play({click("Form61", "Command3", 1)});
     EXPECT_EQ(c.platform.boxes.back().prompt, "本套选择题试题分析到此完毕！如果想重看，请单击“上一题”按钮。");

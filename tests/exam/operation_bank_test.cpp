@@ -3,12 +3,30 @@
 
 #include <set>
 
+#include "content/texts.h"
 #include "exam/mode_choice.h"
 #include "exam/operation_bank.h"
 
 namespace {
 
-using exam::OperationRecord;
+using content::TaskRecord;
+
+int setOf(const TaskRecord& r) {
+    for (int n = 1; n <= 36; ++n)
+        if (r.key.section == exam::mockSetName(n) && r.key.chapter.empty()) return n;
+    return 0;
+}
+
+std::vector<std::string> taskLines(const TaskRecord& r) {
+    std::vector<std::string> out;
+    for (content::Text t : content::items(r.task)) out.emplace_back(t);
+    return out;
+}
+std::vector<std::string> answerLines(const TaskRecord& r) {
+    std::vector<std::string> out;
+    for (content::Text t : content::items(r.answer)) out.emplace_back(t);
+    return out;
+}
 
 struct Counts {
     int task, answer;
@@ -30,7 +48,7 @@ const Counts kComprehensive[36] = {{9, 20}, {7, 11}, {6, 26}, {4, 23}, {6, 14}, 
 
 struct Section {
     const char* name;
-    const std::vector<OperationRecord>* bank;
+    std::span<const TaskRecord> bank;
     const Counts* counts;
     std::size_t taskRange;  // the tab joins indices 0 to this
     std::vector<int> order;
@@ -94,44 +112,46 @@ std::string comprehensiveHeading(int n) {
 
 TEST(OperationBank, EveryRecordHasItsLinesInItsTabsOrder) {
     const Section sections[] = {
-        {"basic", &exam::kBasicOperationBank, kBasic, 22, numeric(), basicHeading},
-        {"simple", &exam::kSimpleApplicationBank, kSimple, 28, numeric(), simpleHeading},
-        {"comprehensive", &exam::kComprehensiveApplicationBank, kComprehensive, 22, comprehensiveOrder(),
+        {"basic", exam::kBasicOperationBank, kBasic, 22, numeric(), basicHeading},
+        {"simple", exam::kSimpleApplicationBank, kSimple, 28, numeric(), simpleHeading},
+        {"comprehensive", exam::kComprehensiveApplicationBank, kComprehensive, 22, comprehensiveOrder(),
          comprehensiveHeading}};
     for (const Section& s : sections) {
         SCOPED_TRACE(s.name);
-        ASSERT_EQ(s.bank->size(), 36u);
+        ASSERT_EQ(s.bank.size(), 36u);
         for (std::size_t i = 0; i < 36; ++i) {
-            const OperationRecord& r = (*s.bank)[i];
-            SCOPED_TRACE("set " + std::to_string(r.set));
-            EXPECT_EQ(r.set, s.order[i]);
-            const Counts& want = s.counts[r.set - 1];
-            EXPECT_EQ(static_cast<int>(r.task.size()), want.task);
-            EXPECT_EQ(static_cast<int>(r.answer.size()), want.answer);
-            EXPECT_LE(r.task.size(), s.taskRange);
-            EXPECT_LE(r.answer.size(), 35u);
-            ASSERT_FALSE(r.task.empty());
-            EXPECT_EQ(r.task[0], s.heading(r.set));
+            const TaskRecord& r = s.bank[i];
+            int set = setOf(r);
+            SCOPED_TRACE("set " + std::to_string(set));
+            EXPECT_EQ(set, s.order[i]);
+            ASSERT_GE(set, 1);
+            const Counts& want = s.counts[set - 1];
+            std::vector<std::string> task = taskLines(r), answer = answerLines(r);
+            EXPECT_EQ(static_cast<int>(task.size()), want.task);
+            EXPECT_EQ(static_cast<int>(answer.size()), want.answer);
+            EXPECT_LE(task.size(), s.taskRange);
+            EXPECT_LE(answer.size(), 35u);
+            EXPECT_EQ(task[0], s.heading(set));
         }
     }
 }
 
 TEST(OperationBank, SpecialLinesStandAsTheyMust) {
-    auto find = [](const std::vector<OperationRecord>& bank, int set) -> const OperationRecord& {
+    auto find = [](std::span<const TaskRecord> bank, int set) -> const TaskRecord& {
         for (const auto& r : bank)
-            if (r.set == set) return r;
+            if (setOf(r) == set) return r;
         throw std::out_of_range("set");
     };
-    EXPECT_EQ(find(exam::kSimpleApplicationBank, 5).task.back(),
+    EXPECT_EQ(taskLines(find(exam::kSimpleApplicationBank, 5)).back(),
               "     3、“退出”子菜单使用SET SYSMENU TO DEFAULT命令返回系统菜单。");
-    EXPECT_EQ(find(exam::kComprehensiveApplicationBank, 16).answer[7],
+    EXPECT_EQ(answerLines(find(exam::kComprehensiveApplicationBank, 16))[7],
               "（4）选择“退出”菜单项的结果类型为“命令”，在命令编辑框中输入：set sysmenu to default\r\n"
               " 单击“菜单”-“生成”命令生成菜单并运行之。");
-    EXPECT_EQ(find(exam::kComprehensiveApplicationBank, 34).answer[8], " ");
-    EXPECT_EQ(find(exam::kComprehensiveApplicationBank, 32).answer[10], "");
-    EXPECT_EQ(find(exam::kBasicOperationBank, 13).answer[5], "");
-    EXPECT_EQ(find(exam::kBasicOperationBank, 31).answer[7], "");
-    EXPECT_EQ(std::string(find(exam::kBasicOperationBank, 35).answer[0])
+    EXPECT_EQ(answerLines(find(exam::kComprehensiveApplicationBank, 34))[8], " ");
+    EXPECT_EQ(answerLines(find(exam::kComprehensiveApplicationBank, 32))[10], "");
+    EXPECT_EQ(answerLines(find(exam::kBasicOperationBank, 13))[5], "");
+    EXPECT_EQ(answerLines(find(exam::kBasicOperationBank, 31))[7], "");
+    EXPECT_EQ(answerLines(find(exam::kBasicOperationBank, 35))[0]
                   .rfind("双击全真模拟试题（第35套）中的“零件信息.dbf”表将其打开，然后在命令窗口中输入如下命令：\r\n（1）", 0),
               0u);
 }

@@ -1,0 +1,25 @@
+#pragma once
+// Pure functions from records to the texts the screens show.
+#include <string>
+#include <vector>
+
+#include "content/records.h"
+
+namespace content {
+
+// The items of a list text: it is cut at every LF that does not end a CR LF,
+// so an item may itself hold CR LF line breaks.
+std::vector<Text> items(Text list);
+
+// The judgement box after an option click: `selected` is the index (0 to 3)
+// of the option now selected, or -1 for none.
+constexpr Text judgement(char key, int selected) { return selected >= 0 && selected == key - 'A' ? "正确" : "错误"; }
+
+// A choice stem as shown: its block's sample table, CR LF, then the stem.
+std::string shownStem(const ChoiceBlock& block, const ChoiceQuestion& q);
+
+// The letter of each question of a block, in order: "DACAD…".
+std::string keysOf(std::span<const ChoiceQuestion> questions);
+std::string keysOf(std::span<const QuizQuestion> questions);
+
+}  // namespace content
