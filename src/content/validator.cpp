@@ -1,0 +1,160 @@
+#include "content/validator.h"
+
+#include <map>
+
+#include "content/texts.h"
+
+namespace content {
+
+namespace {
+
+std::string where(const Key& key, std::size_t k) { return describe(key) + " q" + std::to_string(k); }
+
+// Whether the stem begins with "<lead><k>.".
+bool startsWithNumber(Text stem, const Forms& forms, std::size_t k) {
+    std::string want = std::string(forms.numberLead) + std::to_string(k) + ".";
+    return stem.substr(0, want.size()) == want;
+}
+
+std::string prefix(int option, bool fullWidth) {
+    std::string letter(1, static_cast<char>('A' + option));
+    return fullWidth ? "（" + letter + "）" : "(" + letter + ")";
+}
+
+void checkText(std::vector<std::string>& out, const std::string& at, const char* what, Text t, bool loneLF,
+               bool mayBeEmpty = false) {
+    if (t.empty() && !mayBeEmpty) out.push_back(at + ": empty " + what);
+    if (!breaksSound(t, loneLF)) out.push_back(at + ": " + what + " has a broken line break");
+}
+
+template <class Q>
+void checkOptions(std::vector<std::string>& out, const std::string& at, const Q& q, const Forms& forms, bool loneLF) {
+    for (int o = 0; o < 4; ++o) {
+        Text text = q.options[static_cast<std::size_t>(o)];
+        std::string p = prefix(o, forms.fullWidthPrefixes);
+        if (text.substr(0, p.size()) != p) out.push_back(at + ": option " + std::to_string(o) + " lacks " + p);
+        else if (text.size() == p.size()) out.push_back(at + ": option " + std::to_string(o) + " says nothing");
+        checkText(out, at, "option", text, loneLF);
+    }
+}
+
+void checkKeys(std::vector<std::string>& out, const Key& key, std::string got, Text want) {
+    if (got != want) out.push_back(describe(key) + ": keys " + got + " instead of " + std::string(want));
+}
+
+// A question's identity for comparing banks: stem without its number, and the options.
+std::string identity(const ChoiceQuestion& q) {
+    Text stem = q.stem;
+    std::size_t dot = stem.find('.');
+    if (dot != Text::npos && dot <= 6 && stem.substr(0, dot).find_first_not_of(" 0123456789") == Text::npos)
+        stem.remove_prefix(dot + 1);
+    std::string id(stem);
+    for (Text o : q.options) id += "\x1f" + std::string(o);
+    return id;
+}
+
+}  // namespace
+
+std::string describe(const Key& key) {
+    std::string s = "«" + std::string(key.chapter) + "/" + std::string(key.section) + "»";
+    if (key.set != kAnySet) s += " set " + std::to_string(key.set);
+    return s;
+}
+
+bool breaksSound(Text t, bool loneLFAllowed) {
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\r' && (i + 1 >= t.size() || t[i + 1] != '\n')) return false;
+        if (t[i] == '\n' && (i == 0 || t[i - 1] != '\r') && !loneLFAllowed) return false;
+    }
+    return true;
+}
+
+std::vector<std::string> checkChoiceBlock(const ChoiceBlock& block, Text keys, const Forms& forms) {
+    std::vector<std::string> out;
+    if (block.questions.size() != keys.size())
+        out.push_back(describe(block.key) + ": " + std::to_string(block.questions.size()) + " questions instead of " +
+                      std::to_string(keys.size()));
+    for (std::size_t k = 1; k <= block.questions.size(); ++k) {
+        const ChoiceQuestion& q = block.questions[k - 1];
+        std::string at = where(block.key, k);
+        bool loneLF = forms.loneLF.count(static_cast<int>(k)) > 0;
+        if (forms.numbered && !startsWithNumber(q.stem, forms, k)) out.push_back(at + ": stem does not begin with its number");
+        checkText(out, at, "stem", q.stem, loneLF);
+        checkText(out, at, "analysis", q.analysis, loneLF);
+        checkOptions(out, at, q, forms, loneLF);
+        if (q.key < 'A' || q.key > 'D') out.push_back(at + ": key is not A to D");
+        if (q.preamble >= static_cast<int>(block.preambles.size())) out.push_back(at + ": no such preamble");
+    }
+    for (Text p : block.preambles) checkText(out, describe(block.key), "preamble", p, false);
+    checkKeys(out, block.key, keysOf(block.questions), keys);
+    return out;
+}
+
+std::vector<std::string> checkFillInBlock(const FillInBlock& block, std::size_t count, const Forms& forms) {
+    std::vector<std::string> out;
+    if (block.questions.size() != count)
+        out.push_back(describe(block.key) + ": " + std::to_string(block.questions.size()) + " questions instead of " +
+                      std::to_string(count));
+    for (std::size_t k = 1; k <= block.questions.size(); ++k) {
+        const FillInQuestion& q = block.questions[k - 1];
+        std::string at = where(block.key, k);
+        bool loneLF = forms.loneLF.count(static_cast<int>(k)) > 0;
+        if (forms.numbered && !startsWithNumber(q.stem, forms, k)) out.push_back(at + ": stem does not begin with its number");
+        checkText(out, at, "stem", q.stem, loneLF);
+        checkText(out, at, "answer", q.answer, false, true);
+        checkText(out, at, "explanation", q.explanation, false, true);
+    }
+    return out;
+}
+
+std::vector<std::string> checkQuizChapter(const QuizChapter& chapter, Text keys, const Forms& forms) {
+    std::vector<std::string> out;
+    if (chapter.questions.size() != keys.size())
+        out.push_back(describe(chapter.key) + ": " + std::to_string(chapter.questions.size()) +
+                      " questions instead of " + std::to_string(keys.size()));
+    for (std::size_t k = 1; k <= chapter.questions.size(); ++k) {
+        const QuizQuestion& q = chapter.questions[k - 1];
+        std::string at = where(chapter.key, k);
+        if (forms.numbered && !startsWithNumber(q.stem, forms, k)) out.push_back(at + ": stem does not begin with its number");
+        if (forms.numbered && !startsWithNumber(q.review, forms, k))
+            out.push_back(at + ": review does not begin with its number");
+        checkText(out, at, "stem", q.stem, false);
+        checkText(out, at, "review", q.review, false);
+        checkOptions(out, at, q, forms, false);
+        std::string answer = "\r\n正确答案：" + std::string(1, q.key);
+        if (q.review.size() < answer.size() || q.review.substr(q.review.size() - answer.size()) != answer)
+            out.push_back(at + ": review does not end with its answer line");
+    }
+    checkKeys(out, chapter.key, keysOf(chapter.questions), keys);
+    return out;
+}
+
+std::vector<std::string> checkKeysUnique(std::span<const ChoiceBlock> table) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < table.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j) {
+            const Key& a = table[i].key;
+            const Key& b = table[j].key;
+            if (a.chapter == b.chapter && a.section == b.section &&
+                (a.set == b.set || a.set == kAnySet || b.set == kAnySet))
+                out.push_back(describe(a) + " is hidden by an earlier block");
+        }
+    return out;
+}
+
+std::vector<std::string> checkSameQuestionSameKey(const std::vector<std::span<const ChoiceBlock>>& banks) {
+    std::vector<std::string> out;
+    std::map<std::string, std::pair<char, std::string>> seen;
+    for (auto bank : banks)
+        for (const ChoiceBlock& b : bank)
+            for (std::size_t k = 1; k <= b.questions.size(); ++k) {
+                const ChoiceQuestion& q = b.questions[k - 1];
+                auto [it, fresh] = seen.emplace(identity(q), std::make_pair(q.key, where(b.key, k)));
+                if (!fresh && it->second.first != q.key)
+                    out.push_back(where(b.key, k) + " is keyed " + std::string(1, q.key) + " but " + it->second.second +
+                                  " keys the same question " + std::string(1, it->second.first));
+            }
+    return out;
+}
+
+}  // namespace content

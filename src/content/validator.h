@@ -1,0 +1,40 @@
+#pragma once
+// Checks a bank against the facts that hold for every bank: counts, numbering,
+// option prefixes, key letters and line breaks. Each finding is one readable
+// line naming the block and question; no findings means the bank is sound.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/records.h"
+
+namespace content {
+
+struct Forms {
+    // What stands before "<k>." at the start of each stem: "" or, for example, three blanks.
+    Text numberLead = "";
+    // Stems begin with their own number; false for banks whose stems carry none.
+    bool numbered = true;
+    // Option prefixes: "(A)" … "(D)" when false, "（A）" … "（D）" when true.
+    bool fullWidthPrefixes = false;
+    // Questions (by number) whose texts may hold an LF without a CR before it.
+    std::set<int> loneLF = {};
+};
+
+std::string describe(const Key& key);
+
+// `keys` is the literal key string of the block ("DACAD…"), one letter per question.
+std::vector<std::string> checkChoiceBlock(const ChoiceBlock& block, Text keys, const Forms& forms = {});
+std::vector<std::string> checkFillInBlock(const FillInBlock& block, std::size_t count, const Forms& forms = {});
+std::vector<std::string> checkQuizChapter(const QuizChapter& chapter, Text keys, const Forms& forms = {});
+
+// Blocks of a table that share a key: the later one could never be found.
+std::vector<std::string> checkKeysUnique(std::span<const ChoiceBlock> table);
+
+// The same question (stem and options, number prefix aside) keyed differently in two places.
+std::vector<std::string> checkSameQuestionSameKey(const std::vector<std::span<const ChoiceBlock>>& banks);
+
+// Line-break faults of a text: a CR not followed by LF, or an LF without CR unless allowed.
+bool breaksSound(Text t, bool loneLFAllowed = false);
+
+}  // namespace content
