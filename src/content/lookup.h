@@ -16,6 +16,14 @@ const Record* find(std::span<const Record> table, Text chapter, Text section, in
     return nullptr;
 }
 
+// A bank whose blocks live in several files is a table of pointers to them.
+template <class Record>
+const Record* find(std::span<const Record* const> table, Text chapter, Text section, int set = kAnySet) {
+    for (const Record* r : table)
+        if (matches(r->key, chapter, section, set)) return r;
+    return nullptr;
+}
+
 // Question `no` (1 to N) of a block, or null.
 template <class Question>
 const Question* question(const Block<Question>* block, int no) {
