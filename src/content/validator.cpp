@@ -21,20 +21,20 @@ std::string prefix(int option, bool fullWidth) {
     return fullWidth ? "（" + letter + "）" : "(" + letter + ")";
 }
 
-void checkText(std::vector<std::string>& out, const std::string& at, const char* what, Text t, bool loneLF,
+void checkText(std::vector<std::string>& out, const std::string& at, const char* what, Text t, bool raw,
                bool mayBeEmpty = false) {
     if (t.empty() && !mayBeEmpty) out.push_back(at + ": empty " + what);
-    if (!breaksSound(t, loneLF)) out.push_back(at + ": " + what + " has a broken line break");
+    if (!breaksSound(t, raw)) out.push_back(at + ": " + what + " has a broken line break");
 }
 
 template <class Q>
-void checkOptions(std::vector<std::string>& out, const std::string& at, const Q& q, const Forms& forms, bool loneLF) {
+void checkOptions(std::vector<std::string>& out, const std::string& at, const Q& q, const Forms& forms, bool raw) {
     for (int o = 0; o < 4; ++o) {
         Text text = q.options[static_cast<std::size_t>(o)];
         std::string p = prefix(o, forms.fullWidthPrefixes);
         if (text.substr(0, p.size()) != p) out.push_back(at + ": option " + std::to_string(o) + " lacks " + p);
         else if (text.size() == p.size()) out.push_back(at + ": option " + std::to_string(o) + " says nothing");
-        checkText(out, at, "option", text, loneLF);
+        checkText(out, at, "option", text, raw);
     }
 }
 
@@ -61,10 +61,11 @@ std::string describe(const Key& key) {
     return s;
 }
 
-bool breaksSound(Text t, bool loneLFAllowed) {
+bool breaksSound(Text t, bool anyBreaks) {
+    if (anyBreaks) return true;
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (t[i] == '\r' && (i + 1 >= t.size() || t[i + 1] != '\n')) return false;
-        if (t[i] == '\n' && (i == 0 || t[i - 1] != '\r') && !loneLFAllowed) return false;
+        if (t[i] == '\n' && (i == 0 || t[i - 1] != '\r')) return false;
     }
     return true;
 }
@@ -77,11 +78,11 @@ std::vector<std::string> checkChoiceBlock(const ChoiceBlock& block, Text keys, c
     for (std::size_t k = 1; k <= block.questions.size(); ++k) {
         const ChoiceQuestion& q = block.questions[k - 1];
         std::string at = where(block.key, k);
-        bool loneLF = forms.loneLF.count(static_cast<int>(k)) > 0;
+        bool raw = forms.rawBreaks.count(static_cast<int>(k)) > 0;
         if (forms.numbered && !startsWithNumber(q.stem, forms, k)) out.push_back(at + ": stem does not begin with its number");
-        checkText(out, at, "stem", q.stem, loneLF);
-        checkText(out, at, "analysis", q.analysis, loneLF);
-        checkOptions(out, at, q, forms, loneLF);
+        checkText(out, at, "stem", q.stem, raw);
+        checkText(out, at, "analysis", q.analysis, raw);
+        checkOptions(out, at, q, forms, raw);
         if (q.key < 'A' || q.key > 'D') out.push_back(at + ": key is not A to D");
         if (q.preamble >= static_cast<int>(block.preambles.size())) out.push_back(at + ": no such preamble");
     }
@@ -98,9 +99,9 @@ std::vector<std::string> checkFillInBlock(const FillInBlock& block, std::size_t 
     for (std::size_t k = 1; k <= block.questions.size(); ++k) {
         const FillInQuestion& q = block.questions[k - 1];
         std::string at = where(block.key, k);
-        bool loneLF = forms.loneLF.count(static_cast<int>(k)) > 0;
+        bool raw = forms.rawBreaks.count(static_cast<int>(k)) > 0;
         if (forms.numbered && !startsWithNumber(q.stem, forms, k)) out.push_back(at + ": stem does not begin with its number");
-        checkText(out, at, "stem", q.stem, loneLF);
+        checkText(out, at, "stem", q.stem, raw);
         checkText(out, at, "answer", q.answer, false, true);
         checkText(out, at, "explanation", q.explanation, false, true);
     }

@@ -17,8 +17,9 @@ struct Forms {
     bool numbered = true;
     // Option prefixes: "(A)" … "(D)" when false, "（A）" … "（D）" when true.
     bool fullWidthPrefixes = false;
-    // Questions (by number) whose texts may hold an LF without a CR before it.
-    std::set<int> loneLF = {};
+    // Questions (by number) whose texts keep other line breaks than CR LF (LF
+    // alone, LF CR) because the screen shows them so.
+    std::set<int> rawBreaks = {};
 };
 
 std::string describe(const Key& key);
@@ -34,7 +35,7 @@ std::vector<std::string> checkKeysUnique(std::span<const ChoiceBlock> table);
 // The same question (stem and options, number prefix aside) keyed differently in two places.
 std::vector<std::string> checkSameQuestionSameKey(const std::vector<std::span<const ChoiceBlock>>& banks);
 
-// Line-break faults of a text: a CR not followed by LF, or an LF without CR unless allowed.
-bool breaksSound(Text t, bool loneLFAllowed = false);
+// Whether every line break of a text is CR LF; `anyBreaks` accepts any.
+bool breaksSound(Text t, bool anyBreaks = false);
 
 }  // namespace content
