@@ -163,6 +163,7 @@ void SubmissionScreen::design() {
 
 void SubmissionScreen::onLoad() {
     password_ = app().platform().setting(kEndPasswordSetting, kDefaultEndPassword);
+    if (password_.empty()) password_ = kDefaultEndPassword;
     Label4.setCaption("提示：密码为：" + password_ + std::string(14, ' ') + "真正考试时，由监考老师输入密码！");
     Text1.setVisible(false);
     Command1.setVisible(false);
@@ -177,7 +178,7 @@ void SubmissionScreen::Timer2_Timer() {
 }
 
 void SubmissionScreen::Command1_Click() {
-    if (Text1.text() != password_) {
+    if (Text1.text().empty() || Text1.text() != password_) {
         msgBox("输入的密码不正确！", ui::mb::OKOnly);
         Text1.setText("");
         Text1.setFocus();

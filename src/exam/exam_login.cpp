@@ -178,6 +178,11 @@ void ExamNotice::Image2_Click() {
         msgBox("只有勾选了已阅读才能进行考试！", ui::mb::OKCancel | ui::mb::Question, kInfoTitle);
         return;
     }
+    // Nothing of a training run stays open into the examination: its paper
+    // holds another set and its analysis and judgement windows show keys.
+    for (ui::Form* left : {static_cast<ui::Form*>(&t.Form11), static_cast<ui::Form*>(&t.Form9),
+                           static_cast<ui::Form*>(&t.Form61)})
+        left->Unload();
     t.Form42.Show();
     t.Form16.Show();
     t.Form16.Command4.setVisible(false);

@@ -105,6 +105,9 @@ void ExamWindow::onLoad() {
     enterCandidateFolder();
     closeReferenceAnswers();
     Text1.setText(kChoiceSectionNotice);
+    // A reload during an examination (close box, then "显示窗口") keeps the
+    // answers hidden until the candidate has handed in.
+    if (t.Form42.loaded() && t.Form42.Label6.caption() == "交卷") Command4.setVisible(false);
 }
 
 void ExamWindow::enterCandidateFolder() {
@@ -119,8 +122,8 @@ void ExamWindow::enterCandidateFolder() {
              fs.makeFolder(kCandidateFolder) && fs.changeFolder(kCandidateFolder);
     }
     if (!ok)
-        msgBox("无法建立或进入考生文件夹" + fs.map(kCandidateFolder).string() +
-                   "，请检查该位置是否被同名文件占用或没有写入权限。考试可以继续进行，但请在其他文件夹中完成操作题。",
+        msgBox("无法建立或进入考生文件夹" + fs.map(kCandidateFolder).string() + "：" + fs.failure() +
+                   "。考试可以继续进行，但请在其他文件夹中完成操作题。",
                ui::mb::OKOnly | ui::mb::Exclamation);
 }
 

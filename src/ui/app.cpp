@@ -138,18 +138,14 @@ void App::close(const std::string& name) { close(form(name)); }
 
 void App::close(Form& f) {
     if (ended_ || !f.shown()) throw NotAvailable(f.name() + " is not on screen");
-    closing_ = true;
     dispatch([&] { f.closedByUser(); });
 }
 
 void App::afterHandler() {
     if (ended_) return;
-    bool anyLoaded = std::any_of(forms_.begin(), forms_.end(), [](Form* f) { return f->loaded(); });
-    // A close box that leaves nothing on screen ends the program too: hidden
-    // windows alone would keep it running with no way back.
+    // Hidden windows alone would keep the program running with no way back.
     bool anyShown = std::any_of(forms_.begin(), forms_.end(), [](Form* f) { return f->shown(); });
-    if (!anyLoaded || (closing_ && !anyShown)) end();
-    closing_ = false;
+    if (!anyShown) end();
     if (!ended_ && pending_ > 0) {
         long long ms = pending_;
         pending_ = 0;

@@ -57,7 +57,7 @@ public:
     void advance(long long ms);
 
     // Runs a handler started by the candidate or a timer; afterwards the program
-    // ends when no window is loaded. Nested calls run at once.
+    // ends when no window is on screen. Nested calls run at once.
     template <class F>
     void dispatch(F&& handler) {
         ++depth_;
@@ -99,7 +99,6 @@ private:
     long long z_ = 0;
     int depth_ = 0;
     bool ended_ = false;
-    bool closing_ = false;
     Control* focused_ = nullptr;
 };
 

@@ -238,6 +238,7 @@ std::string ListBox::text() {
 }
 void ListBox::userSelect(int i) {
     touch();
+    if (i < 0 || i >= static_cast<int>(items_.size())) throw std::out_of_range("no item " + std::to_string(i));
     listIndex_ = i;
     raiseClick();
 }

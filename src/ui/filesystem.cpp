@@ -34,16 +34,30 @@ bool FileSystem::makeFolder(std::string_view windowsPath) {
     std::error_code ec;
     auto p = map(windowsPath);
     std::filesystem::create_directory(p, ec);
-    return !ec && std::filesystem::is_directory(p, ec);
+    if (!ec && std::filesystem::is_directory(p, ec)) return true;
+    std::error_code probe;
+    if (!std::filesystem::is_directory(p.parent_path(), probe))
+        failure_ = "上级文件夹" + p.parent_path().string() + "不存在";
+    else if (std::filesystem::exists(p, probe))
+        failure_ = p.string() + "已被同名文件占用";
+    else
+        failure_ = "没有在" + p.parent_path().string() + "中建立文件夹的权限";
+    return false;
 }
 
 bool FileSystem::changeFolder(std::string_view windowsPath) {
     std::error_code ec;
     auto p = map(windowsPath);
-    if (!std::filesystem::is_directory(p, ec)) return false;
+    if (!std::filesystem::is_directory(p, ec)) {
+        failure_ = "文件夹" + p.string() + "不存在";
+        return false;
+    }
     if (changeProcess_) {
         std::filesystem::current_path(p, ec);
-        if (ec) return false;
+        if (ec) {
+            failure_ = "无法进入文件夹" + p.string();
+            return false;
+        }
     }
     current_ = p;
     return true;

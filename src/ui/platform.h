@@ -58,6 +58,8 @@ public:
     bool makeFolder(std::string_view windowsPath);
     // False when the folder could not be entered.
     bool changeFolder(std::string_view windowsPath);
+    // What the last failed make or change did not find or could not do.
+    const std::string& failure() const { return failure_; }
     const std::filesystem::path& current() const { return current_; }
     const std::filesystem::path& root() const { return root_; }
 
@@ -65,6 +67,7 @@ private:
     std::filesystem::path root_;
     std::filesystem::path current_;
     bool changeProcess_;
+    std::string failure_;
 };
 
 class Platform {

@@ -134,7 +134,10 @@ double QtPlatform::rnd() {
 
 std::string QtPlatform::setting(const std::string& key, const std::string& fallback) {
     QSettings settings("vfp-trainer", "vfp-trainer");
-    return settings.value(QString::fromStdString(key), QString::fromStdString(fallback)).toString().toStdString();
+    QVariant v = settings.value(QString::fromStdString(key));
+    // The settings file splits a value at its commas: read it back as the plain text it was.
+    QString text = v.typeId() == QMetaType::QStringList ? v.toStringList().join(',') : v.toString();
+    return v.isValid() && !text.isEmpty() ? text.toStdString() : fallback;
 }
 
 void QtPlatform::raise(const ui::Form& form) {

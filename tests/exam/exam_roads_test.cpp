@@ -197,6 +197,59 @@ TEST(ExamMode, ThePasswordIsASettingShownInTheHint) {
     EXPECT_TRUE(c.app.Form48.shown());
 }
 
+TEST(ExamMode, AnEmptyOrMissingPasswordSettingFallsBackToTheDefault) {
+    Candidate c;
+    c.platform.settings["exam/endPassword"] = "";
+    c.play(examMode());
+    c.play({click("Form42", "Label6"), wait(5000)});
+    EXPECT_EQ(c.app.Form25.Label4.caption(), "提示：密码为：86079              真正考试时，由监考老师输入密码！");
+    c.play({click("Form25", "Command1")});
+    EXPECT_EQ(c.platform.boxes.back().prompt, "输入的密码不正确！");
+    EXPECT_TRUE(c.app.Form25.shown());
+    c.play({type("Form25", "Text1", "86079"), click("Form25", "Command1")});
+    EXPECT_TRUE(c.app.Form48.shown());
+}
+
+TEST(ExamMode, AReloadedExamWindowKeepsTheAnswersHiddenUntilHandedIn) {
+    Candidate c;
+    c.play(examMode());
+    // Close box, then "隐藏窗口" loads the window again and "显示窗口" shows it.
+    c.play({closeBox("Form16"), click("Form42", "Label1"), click("Form42", "Label1")});
+    ASSERT_TRUE(c.app.Form16.shown());
+    EXPECT_FALSE(c.app.Form16.Command4.visible());
+    c.play({click("Form42", "Label6"), wait(5000), type("Form25", "Text1", "86079"), click("Form25", "Command1"),
+            click("Form48", "Command1")});
+    EXPECT_TRUE(c.app.Form16.Command4.visible());
+    c.play({closeBox("Form16"), click("Form42", "Label1"), click("Form42", "Label1")});
+    EXPECT_TRUE(c.app.Form16.Command4.visible());
+}
+
+TEST(ExamMode, NothingOfATrainingRunStaysOpenIntoTheExamination) {
+    Candidate c;
+    c.play(trainingWith("全真模拟试题（第2套）"));
+    c.play({menu("Form16", "XZ"), click("Form11", "Command1"), click("Form16", "Command4"), click("Form42", "Label6"),
+            click("Form10", "Command1")});
+    ASSERT_TRUE(c.app.Form11.shown());
+    ASSERT_TRUE(c.app.Form9.shown());
+    ASSERT_TRUE(c.app.Form61.shown());
+    c.play({click("Form47", "Option1", 1), click("Form47", "Command4"), click("Form12", "Image3"),
+            type("Form13", "Text1", kTicket), click("Form13", "Image2"), click("Form14", "Image2"), wait(8000),
+            click("Form15", "Check1"), click("Form15", "Image2")});
+    EXPECT_EQ(c.visible(), (Names{"Form16", "Form42"}));
+    for (const char* left : {"Form11", "Form9", "Form61"}) EXPECT_FALSE(c.app.form(left).loaded()) << left;
+}
+
+// A road found by trying the trainer: nothing is left on screen while the mode
+// choice is still loaded and hidden.
+TEST(Training, NothingLeftOnScreenEndsTheProgram) {
+    Candidate c;
+    c.play({click("Form1", "Image1"), click("Form59", "Command4"), click("Form47", "Command4"),
+            click("Form10", "Command2"), menu("Form16", "KSGY"), click("Form42", "Label6"), closeBox("Form10"),
+            click("Form64", "Command1")});
+    EXPECT_TRUE(c.app.ended());
+    EXPECT_TRUE(c.loaded().empty());
+}
+
 class WrongPasswords : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(WrongPasswords, AreRefusedAndTheEntryEmptied) {

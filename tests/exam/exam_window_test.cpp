@@ -214,13 +214,23 @@ TEST(CandidateFolder, IsMadeWhenMissingAndMadeCurrent) {
     EXPECT_TRUE(c.platform.boxes.empty());
 }
 
+TEST(CandidateFolder, AMissingParentIsNamedInTheMessage) {
+    Candidate c;
+    std::filesystem::remove_all(c.folder.path());
+    c.play(trainingWith("全真模拟试题（第1套）"));
+    ASSERT_EQ(c.platform.boxes.size(), 1u);
+    EXPECT_NE(c.platform.boxes[0].prompt.find("文件夹" + c.folder.path().string() + "不存在"), std::string::npos)
+        << c.platform.boxes[0].prompt;
+    EXPECT_EQ(c.visible(), (Names{"Form16", "Form42"}));
+}
+
 TEST(CandidateFolder, AFileInTheWayGivesAMessageAndTheExamGoesOn) {
     Candidate c;
     std::filesystem::create_directories(c.folder.path() / "wexam");
     std::ofstream(c.folder.path() / "wexam" / "38557735") << "not a folder";
     c.play(trainingWith("全真模拟试题（第1套）"));
     ASSERT_EQ(c.platform.boxes.size(), 1u);
-    EXPECT_NE(c.platform.boxes[0].prompt.find("考生文件夹"), std::string::npos);
+    EXPECT_NE(c.platform.boxes[0].prompt.find("已被同名文件占用"), std::string::npos);
     EXPECT_EQ(c.platform.boxes[0].icon, ui::mb::Exclamation);
     EXPECT_EQ(c.visible(), (Names{"Form16", "Form42"}));
     c.play({click("Form16", "Image4")});

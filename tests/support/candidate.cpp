@@ -38,6 +38,7 @@ Act rightClick(std::string form, std::string control, int index) {
     return {Act::Kind::RightClick, std::move(form), std::move(control), index, {}, 0};
 }
 Act closeBox(std::string form) { return {Act::Kind::Close, std::move(form), {}, -1, {}, 0}; }
+Act menu(std::string form, std::string item) { return {Act::Kind::Menu, std::move(form), std::move(item), -1, {}, 0}; }
 Act wait(long long ms) { return {Act::Kind::Advance, {}, {}, -1, {}, ms}; }
 
 Candidate::Candidate() { app.start(); }
@@ -51,6 +52,7 @@ void Candidate::play(const std::vector<Act>& acts) {
             case Act::Kind::RightClick: app.rightClick(a.form, a.control, a.index); break;
             case Act::Kind::Close: app.close(a.form); break;
             case Act::Kind::Advance: app.advance(a.ms); break;
+            case Act::Kind::Menu: app.chooseMenu(a.form, a.control); break;
         }
     }
 }

@@ -21,7 +21,7 @@ private:
 };
 
 struct Act {
-    enum class Kind { Click, Select, Type, RightClick, Close, Advance } kind;
+    enum class Kind { Click, Select, Type, RightClick, Close, Advance, Menu } kind;
     std::string form, control;
     int index = -1;
     std::string text;
@@ -36,6 +36,8 @@ Act pick(std::string form, std::string control, std::string item);
 Act type(std::string form, std::string control, std::string text);
 Act rightClick(std::string form, std::string control, int index = -1);
 Act closeBox(std::string form);
+// A menu-bar item of a window, by the item's name.
+Act menu(std::string form, std::string item);
 Act wait(long long ms);
 
 // The trainer on a scripted platform, started on its start window.

@@ -151,7 +151,7 @@ TEST_F(Fixture, HandlerRunsOnAfterUnloadingItsOwnWindow) {
     EXPECT_FALSE(app.ended());
 }
 
-TEST_F(Fixture, ProgramEndsOnlyWhenNoWindowIsLoadedAfterTheHandler) {
+TEST_F(Fixture, ProgramEndsWhenNoWindowIsOnScreenAfterTheHandler) {
     A.next = &B;
     A.Show();
     app.click("A", "Leave");  // unloads A, then shows B: goes on
@@ -161,6 +161,29 @@ TEST_F(Fixture, ProgramEndsOnlyWhenNoWindowIsLoadedAfterTheHandler) {
     app.click("B", "Leave");
     EXPECT_TRUE(app.ended());
     EXPECT_THROW(app.click("B", "Leave"), ui::NotAvailable);
+}
+
+TEST_F(Fixture, AHandlerThatLeavesOnlyHiddenWindowsEndsTheProgram) {
+    A.next = &B;
+    A.Show();
+    app.click("A", "Leave");
+    B.Hide();  // by code, outside a handler: nothing is checked yet
+    EXPECT_FALSE(app.ended());
+    A.Load();
+    app.advance(1000);  // the next handler (A's timer) finds nothing on screen
+    EXPECT_TRUE(app.ended());
+}
+
+TEST_F(Fixture, PicksPastTheLastItemAreRefused) {
+    A.Show();
+    A.List1.addItem("x");
+    EXPECT_THROW(app.select(A.List1, 1), std::out_of_range);
+    EXPECT_THROW(app.select(A.Combo1, A.Combo1.listCount()), std::out_of_range);
+    EXPECT_EQ(A.List1.listIndex(), -1);
+    EXPECT_EQ(A.List1.text(), "");
+    EXPECT_TRUE(log.lines.empty());
+    app.select(A.List1, 0);
+    EXPECT_EQ(A.List1.text(), "x");
 }
 
 TEST_F(Fixture, CloseBoxLeavingNothingOnScreenEndsTheProgram) {
