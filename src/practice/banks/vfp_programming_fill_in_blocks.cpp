@@ -11,13 +11,14 @@ constinit const content::FillInQuestion kProgramFiles[] = {
     {"   4.在程序中，以（）或NOTE开头的行是注释行，在语句后面加注释则使用&&。", "*", ""},
     {"   5.在程序中接收用户从键盘输入的一个字符而不必按回车键，可以使用（）命令。", "WAIT",
      "WAIT命令等待用户按一个键，可把该字符存入内存变量；ACCEPT和INPUT都要以回车键结束输入。"},
-    {"   6.执行命令INPUT \"请输入：\" TO X时，若要给X输入字符串ABC，应从键盘输入（）。", "\"ABC\"（带定界符）",
+    {"   6.执行命令INPUT \"请输入：\" TO X时，若要给X输入字符串ABC，应从键盘输入（）。",
+     "\"ABC\"（也可写作'ABC'或[ABC]，定界符不能省略）",
      "INPUT命令接收的是表达式，输入字符串时必须加定界符；ACCEPT命令接收字符串时不加定界符。"},
 };
 
 constinit const content::FillInQuestion kControlStructures[] = {
     {"   1.程序的三种基本结构是顺序结构、（）结构和循环结构。", "选择（或分支）", ""},
-    {"   2.在DO CASE…ENDCASE结构中，所有CASE条件都不成立时，执行（）后面的语句。", "OTHERWISE", ""},
+    {"   2.在DO CASE…ENDCASE结构中，所有CASE条件都不成立时，执行（）后面的语句。", "OTHERWISE（或OTHE）", ""},
     {"   3.在DO WHILE…ENDDO循环中，使程序跳出循环、转去执行ENDDO后面语句的命令是（）。", "EXIT", ""},
     {"   4.在循环体中执行（）命令，将跳过其后的语句，直接返回循环的开始处重新判断条件。", "LOOP", ""},
     {"   5.下面程序的运行结果是（）。\r\n"
@@ -38,10 +39,10 @@ constinit const content::FillInQuestion kControlStructures[] = {
 };
 
 constinit const content::FillInQuestion kModules[] = {
-    {"   1.调用过程文件中的过程之前，应先用命令（）打开该过程文件。", "SET PROCEDURE TO", " "},
+    {"   1.调用过程文件中的过程之前，应先用命令（）打开该过程文件。", "SET PROCEDURE TO（或SET PROC TO）", " "},
     {"   2.在程序中用PUBLIC、PRIVATE和LOCAL说明变量，其中用（）说明的变量是全局变量。", "PUBLIC", " "},
-    {"   3.过程要接收调用时传来的参数，应在过程的第一条可执行语句使用（）命令。", "PARAMETERS（或LPARAMETERS）",
-     " "},
+    {"   3.过程要接收调用时传来的参数，应在过程的第一条可执行语句使用（）命令。",
+     "PARAMETERS或LPARAMETERS（可缩写为PARA、LPAR）", " "},
 };
 
 constinit const content::FillInQuestion kDebugging[] = {
@@ -109,8 +110,8 @@ constinit const content::FillInQuestion kGroupedReports[] = {
 };
 
 constinit const content::FillInQuestion kApplicationPractice[] = {
-    {"   1.在应用程序的主程序中，用来建立事件循环的命令是（）。", "READ EVENTS", " "},
-    {"   2.退出应用程序时，要停止事件循环，应执行命令（）。", "CLEAR EVENTS", " "},
+    {"   1.在应用程序的主程序中，用来建立事件循环的命令是（）。", "READ EVENTS（或READ EVEN）", " "},
+    {"   2.退出应用程序时，要停止事件循环，应执行命令（）。", "CLEAR EVENTS（或CLEA EVEN）", " "},
 };
 
 constinit const content::FillInQuestion kApplicationBuilder[] = {
