@@ -196,7 +196,8 @@ TEST(VfpDataChoiceBlocks1To5, QuotedQuestionsAreExact) {
     EXPECT_EQ(sort.options, (std::array<Text, 4>{"(A)逻辑排序", "(B)物理排序", "(C)升序排序", "(D)降序排序"}));
 
     const ChoiceQuestion& notEqual = q(queries(), 13);
-    EXPECT_EQ(notEqual.stem, "13.在SQL中， “不等于”用（）表示。");
+    // <> and # are named in the stem, so != is the one answer left.
+    EXPECT_EQ(notEqual.stem, "13.在SQL中， “不等于”除了用<>和#表示外，还可以用（）表示。");
     EXPECT_EQ(notEqual.options, (std::array<Text, 4>{"(A)!=", "(B)<>", "(C)#", "(D)%="}));
 
     const ChoiceQuestion& range = q(queries(), 34);
@@ -214,7 +215,7 @@ TEST(VfpDataChoiceBlocks1To5, QuotedQuestionsAreExact) {
 TEST(VfpDataChoiceBlocks1To5, QuotedAnalysesAreExact) {
     EXPECT_EQ(q(practice::kForm43Block1, 3).analysis, "  将表从数据库中移出，使之成为自由表的命令是REMOVE TABLE.");
     EXPECT_EQ(q(practice::kForm43Block2, 10).analysis,
-              "  在Visual FoxPro中，共有255个工作区，但在每个工作区上只允许打开1个表文件，所以同时最多打开255个表文件。");
+              "  在Visual FoxPro中，共有32767个工作区，在每个工作区上只允许打开1个表文件，但系统同时最多只能打开255个表文件。");
     EXPECT_EQ(q(practice::kForm43Block3, 2).analysis,
               "   利用SORT命令可以将表中的记录物理地按顺序重新排列。通过索引关键字对表进行的是逻辑排序；在排序命令中可以通过参数/A或/D说明表中的记录是按升序还是降序排列。");
     EXPECT_EQ(q(practice::kForm43Block4, 4).analysis, "   SQL作为结构化查询语言，其核心是查询。");
@@ -318,8 +319,12 @@ TEST(VfpDataChoiceBlocks1To5, MultiLineOptionsKeepTheirOwnBreaks) {
                         if (i > 0) {
                             EXPECT_TRUE(startsWith(parts[i], " ") && parts[i][1] != ' ') << parts[i];
                         }
-                    } else if (i > 0) {
-                        EXPECT_NE(parts[i][0], ' ') << parts[i];
+                    } else {
+                        // Unindented lines join only when the blank stands before the ASCII ";".
+                        EXPECT_EQ(endsWith(parts[i], " ;"), i + 1 < parts.size()) << parts[i];
+                        if (i > 0) {
+                            EXPECT_NE(parts[i][0], ' ') << parts[i];
+                        }
                     }
                 }
             }

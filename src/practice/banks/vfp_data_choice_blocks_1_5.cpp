@@ -161,7 +161,7 @@ constinit const ChoiceQuestion kSeveralTables[] = {
       "(C) 255",
       "(D) 256"},
      'C',
-     "  在Visual FoxPro中，共有255个工作区，但在每个工作区上只允许打开1个表文件，所以同时最多打开255个表文件。"},
+     "  在Visual FoxPro中，共有32767个工作区，在每个工作区上只允许打开1个表文件，但系统同时最多只能打开255个表文件。"},
     // 11
     {"11.不改变当前工作区而引用其他工作区中表的字段，应采用的格式是（）",
      {"(A) 别名.字段名或别名->字段名",
@@ -372,12 +372,12 @@ constinit const ChoiceQuestion kQueriesFirstSet[] = {
      "   ORDER BY短语用于对查询结果排序；GROUP BY用于分组，HAVING用于限定分组的条件，INTO CURSOR将结果存入临时表。"},
     // 7
     {"7.设有“学生”表（学号，姓名）和“选课”表（学号，课程号，成绩），查询成绩不低于85分的学生的学号、姓名和课程号，正确的命令是（）。",
-     {"(A)SELECT 学生.学号,姓名,课程号 FROM 学生,选课；\n\r"
+     {"(A)SELECT 学生.学号,姓名,课程号 FROM 学生,选课 ;\n\r"
       "WHERE 学生.学号=选课.学号 OR 成绩>=85",
       "(B)SELECT 学号,姓名,课程号 FROM 学生 WHERE 成绩>=85",
-      "(C)SELECT 学生.学号,姓名,课程号 FROM 学生,选课；\n\r"
+      "(C)SELECT 学生.学号,姓名,课程号 FROM 学生,选课 ;\n\r"
       "WHERE 学生.学号=选课.学号 AND 成绩>85",
-      "(D)SELECT 学生.学号,姓名,课程号 FROM 学生,选课；\n\r"
+      "(D)SELECT 学生.学号,姓名,课程号 FROM 学生,选课 ;\n\r"
       "WHERE 学生.学号=选课.学号 AND 成绩>=85"},
      'D',
      "   查询涉及“学生”和“选课”两个表，FROM后要列出两个表，WHERE中用AND把联接条件和成绩条件连接起来；“不低于85分”应写成成绩>=85。"},
@@ -401,9 +401,9 @@ constinit const ChoiceQuestion kQueriesFirstSet[] = {
     {"10.设有“学生”表（学号，姓名，性别）和“选课”表（学号，课程号，成绩），查询选修了课程号为C2的课程的学生姓名，正确的命令是（）。",
      {"(A)SELECT 姓名 FROM 学生 WHERE 课程号=\"C2\"",
       "(B)SELECT 姓名 FROM 选课 WHERE 课程号=\"C2\"",
-      "(C)SELECT 姓名 FROM 学生 WHERE 学号 IN；\n\r"
+      "(C)SELECT 姓名 FROM 学生 WHERE 学号 IN ;\n\r"
       "(SELECT 学号 FROM 选课 WHERE 课程号=\"C2\")",
-      "(D)SELECT 姓名 FROM 学生 WHERE 学号 NOT IN；\n\r"
+      "(D)SELECT 姓名 FROM 学生 WHERE 学号 NOT IN ;\n\r"
       "(SELECT 学号 FROM 选课 WHERE 课程号=\"C2\")"},
      'C',
      "   先由内层查询从“选课”表中找出选修了C2课程的学号，再由外层查询从“学生”表中找出学号属于这个集合的学生姓名，所以用IN；用NOT IN查到的是没有选修C2课程的学生。"},
@@ -424,13 +424,13 @@ constinit const ChoiceQuestion kQueriesFirstSet[] = {
      'A',
      "   BETWEEN…AND表示“在…和…之间”，包括两个端点的值，相当于年龄>=20 AND 年龄<=30。"},
     // 13
-    {"13.在SQL中， “不等于”用（）表示。",
+    {"13.在SQL中， “不等于”除了用<>和#表示外，还可以用（）表示。",
      {"(A)!=",
       "(B)<>",
       "(C)#",
       "(D)%="},
      'A',
-     "   在Visual FoxPro中，“不等于”可以用!=表示，也可以写成<>或#，三种写法作用相同；%=不是Visual FoxPro的运算符。"},
+     "   在Visual FoxPro中，“不等于”有<>、#和!=三种写法，作用相同；题干已给出<>和#，还可以用的是!=。%=不是Visual FoxPro的运算符。"},
     // 14
     {"14.在SQL SELECT语句中，要将查询结果按工资降序排列，应使用（）。",
      {"(A)ORDER BY 工资",
@@ -481,17 +481,17 @@ constinit const ChoiceQuestion kQueriesFirstSet[] = {
      "   用UNION合并查询结果时，两个SELECT语句的查询结果必须有相同的列数，对应列的数据类型和宽度也必须相同；UNION默认去掉重复记录，ORDER BY子句只能出现在最后一个SELECT语句中。"},
     // 20
     {"20.从“职工”表中查询职工号为E01和E03的两名职工的姓名和工资，正确的命令是（）。",
-     {"(A)SELECT 姓名,工资；\n\r"
-      "FROM 职工；\n\r"
+     {"(A)SELECT 姓名,工资 ;\n\r"
+      "FROM 职工 ;\n\r"
       "WHERE 职工号=\"E01\" AND 职工号=\"E03\"",
-      "(B)SELECT 姓名,工资；\n\r"
-      "FROM 职工；\n\r"
+      "(B)SELECT 姓名,工资 ;\n\r"
+      "FROM 职工 ;\n\r"
       "WHERE 职工号 IN (\"E01\" AND \"E03\")",
-      "(C)SELECT 姓名,工资；\n\r"
-      "FROM 职工；\n\r"
+      "(C)SELECT 姓名,工资 ;\n\r"
+      "FROM 职工 ;\n\r"
       "WHERE 职工号 IN (\"E01\",\"E03\")",
-      "(D)SELECT 姓名,工资；\n\r"
-      "FROM 职工；\n\r"
+      "(D)SELECT 姓名,工资 ;\n\r"
+      "FROM 职工 ;\n\r"
       "WHERE 职工号 NOT IN (\"E01\",\"E03\") "},
      'C',
      "   IN表示属于后面所列值的集合，职工号 IN (\"E01\",\"E03\")相当于职工号=\"E01\" OR 职工号=\"E03\"；一个职工号不可能同时等于两个值，用AND查不到任何记录，NOT IN查到的则是其他职工。"},
@@ -649,7 +649,7 @@ constinit const ChoiceQuestion kQueriesFirstSet[] = {
      "   求每门课程的最高分要用MAX函数并按课程分组，两个表按课程编号联接；SUM求的是总分，不分组只能得到一条记录，按学号分组求的是每个学生的最高分。",
      1},
     // 36
-    {"36.查询选修人数不超过2人的课程，要求显示课程名称和选修人数，并按选修人数升序排列，正确的命令是（）。",
+    {"36.在已有学生选修的课程中，查询选修人数不超过2人的课程，要求显示课程名称和选修人数，并按选修人数升序排列，正确的命令是（）。",
      {"(A) SELECT 课程名称,COUNT(*) AS 选修人数 FROM 课程,学生成绩；\r\n"
       " WHERE 课程.课程编号=学生成绩.课程编号 AND COUNT(*)<=2；\r\n"
       " GROUP BY 课程.课程编号 ORDER BY 2",
