@@ -183,17 +183,34 @@ TEST(VfpIntroChoiceBlocks14To19, OnlyTheListedTextsRunOverSeveralLines) {
     ASSERT_EQ(b.size(), 2u);
     EXPECT_NE(b[1].front(), ' ');
     EXPECT_EQ(std::string(q(16, 10).options[0]), "(A) " + b[0].substr(4));
-    EXPECT_NE(b[0].find("“上海”"), std::string::npos);
 
     // Question 23: captions (A) and (C) share their first line with (B); their second lines are indented by four.
     std::string single(afterLetter(q(16, 23).options[1]));
-    EXPECT_NE(single.find("〝女〞"), std::string::npos);
     for (int o : {0, 2}) {
         auto lines = splitLines(std::string(q(16, 23).options[static_cast<std::size_t>(o)]));
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(std::string(afterLetter(lines[0])), single);
         EXPECT_EQ(lines[1].substr(0, 4), "    ");
         EXPECT_NE(lines[1][4], ' ');
+    }
+}
+
+TEST(VfpIntroChoiceBlocks14To19, KeyedSearchCommandsUseDelimitersThatRun) {
+    // Typographic quote marks are no string delimiters: they stay only in a wrong option.
+    struct Case {
+        int no;
+        Text asciiValue, typographicValue;
+    };
+    const Case kCases[] = {{10, "\"上海\"", "“上海”"}, {23, "\"女\"", "〝女〞"}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(at(16, c.no));
+        const ChoiceQuestion& x = q(16, c.no);
+        Text keyed = x.options[static_cast<std::size_t>(x.key - 'A')];
+        EXPECT_NE(keyed.find(c.asciiValue), Text::npos);
+        for (Text mark : {"“", "”", "〝", "〞"}) EXPECT_EQ(keyed.find(mark), Text::npos);
+        int typographic = 0;
+        for (Text option : x.options) typographic += option.find(c.typographicValue) != Text::npos;
+        EXPECT_EQ(typographic, 1);
     }
 }
 

@@ -409,13 +409,13 @@ constinit const ChoiceQuestion kTableOperations[] = {
      "  ZAP命令物理删除当前表中的全部记录，只保留表的结构，相当于DELETE ALL与PACK两条命令连用。"},
     // 10
     {"10.要找到学生表中第二个籍贯为上海的学生记录，应使用的命令是（）",
-     {"(A) LOCATE FOR 籍贯=“上海”",
-      "(B) LOCATE FOR 籍贯=“上海”\r\n"
+     {"(A) LOCATE FOR 籍贯=\"上海\"",
+      "(B) LOCATE FOR 籍贯=\"上海\"\r\n"
       "CONTINUE",
       "(C) LOCATE NEXT 2 FOR 籍贯=“上海”",
       "(D) CONTINUE"},
      'B',
-     "  LOCATE FOR命令找到第一条满足条件的记录，接着执行CONTINUE命令继续查找下一条满足条件的记录，所以要找第二个籍贯为上海的学生，应先执行LOCATE，再执行CONTINUE；LOCATE NEXT 2只在从当前记录起的2条记录中查找，单独的CONTINUE必须跟在LOCATE之后。"},
+     "  LOCATE FOR命令找到第一条满足条件的记录，接着执行CONTINUE命令继续查找下一条满足条件的记录，所以要找第二个籍贯为上海的学生，应先执行LOCATE，再执行CONTINUE；LOCATE NEXT 2只在从当前记录起的2条记录中查找，单独的CONTINUE必须跟在LOCATE之后；选项（C）中的全角引号也不能作字符串定界符。"},
     // 11
     {"11.执行LOCATE命令后，要判断是否找到了满足条件的记录，可以使用的函数是（）。",
      {"(A) BOF()",
@@ -425,13 +425,13 @@ constinit const ChoiceQuestion kTableOperations[] = {
      'B',
      "  LOCATE命令找到满足条件的记录时，FOUND()返回.T.；没有找到时FOUND()返回.F.，同时EOF()返回.T.。"},
     // 12
-    {"12.当前表有20条记录且未使用索引，执行GO 5和SKIP -2命令后，当前记录号为（）",
+    {"12.当前表有20条记录且未使用索引，执行GO 5和SKIP-2命令后，当前记录号为（）",
      {"(A) 3",
       "(B) 7",
       "(C) 5",
       "(D) 2"},
      'A',
-     "  未使用索引时记录指针按物理顺序移动：GO 5使记录指针指向5号记录，SKIP -2使指针向上移动两条记录，所以当前记录号为3。"},
+     "  未使用索引时记录指针按物理顺序移动：GO 5使记录指针指向5号记录，SKIP-2使指针向上移动两条记录，所以当前记录号为3。"},
     // 13
     {"13.当前表有10条记录，执行GO TOP和SKIP -1后，函数BOF()和RECNO()的值分别是（）。",
      {"(A) .F.和0",
@@ -498,7 +498,7 @@ constinit const ChoiceQuestion kTableOperations[] = {
       "(C) INSERT BEFORE BLANK",
       "(D) INSERT INTO 学生(学号,姓名) VALUES (\"0601\",\"林晓\")"},
      'D',
-     "  表中建立了主索引或候选索引后，索引关键字的值不能重复，APPEND BLANK和INSERT插入的空记录会造成重复的空关键字；SQL的INSERT INTO命令在添加记录的同时给出字段的值，所以应使用它。"},
+     "  表中建立了主索引或候选索引后，索引关键字的值不能重复。APPEND BLANK、INSERT BLANK和INSERT BEFORE BLANK都只添加空记录，既不能同时给出学号和姓名，表中已有空学号时还会违反唯一性；SQL的INSERT INTO命令在添加记录的同时给出字段的值，所以应使用它。"},
     // 21
     {"21.下列命令中，不能用来修改记录中字段值的是（）。",
      {"(A) EDIT",
@@ -517,14 +517,14 @@ constinit const ChoiceQuestion kTableOperations[] = {
      "  REPLACE命令的默认范围是当前记录，即NEXT 1；要修改多条记录，应使用ALL、REST、NEXT n等范围子句或FOR条件。"},
     // 23
     {"23.要把当前表中所有女生的记录从表中物理删除，应执行的命令是（）",
-     {"(A) DELETE FOR 性别=〝女〞\r\n"
+     {"(A) DELETE FOR 性别=\"女\"\r\n"
       "    RECALL ALL",
-      "(B) DELETE FOR 性别=〝女〞",
-      "(C) DELETE FOR 性别=〝女〞\r\n"
+      "(B) DELETE FOR 性别=\"女\"",
+      "(C) DELETE FOR 性别=\"女\"\r\n"
       "    PACK",
       "(D) PACK FOR 性别=〝女〞"},
      'C',
-     "  DELETE FOR命令只是逻辑删除，还必须接着执行PACK才能把带删除标记的记录物理删除；DELETE后再执行RECALL ALL会恢复这些记录，PACK命令没有FOR子句。"},
+     "  DELETE FOR命令只是逻辑删除，还必须接着执行PACK才能把带删除标记的记录物理删除；DELETE后再执行RECALL ALL会恢复这些记录，PACK命令没有FOR子句，选项（D）中的〝〞也不能作字符串定界符。"},
 };
 
 constinit const ChoiceQuestion kIndexesFirstSet[] = {
@@ -973,7 +973,7 @@ constinit const ChoiceQuestion kIntegrity[] = {
       "(C) “重建索引”",
       "(D) “编辑存储过程”"},
      'B',
-     "  建立参照完整性之前必须先清理数据库，即执行“数据库”菜单的“清理数据库”命令，物理删除数据库各表中所有带删除标记的记录。"},
+     "  建立参照完整性之前必须先清理数据库，即执行“数据库”菜单的“清理数据库”命令（相当于PACK DATABASE命令），物理删除数据库中所有带删除标记的记录。"},
     // 16
     {"16.更新规则选择“级联”，则修改父表中的关键字值时（）",
      {"(A) 禁止修改",
