@@ -337,13 +337,13 @@ TEST(QuizChapters5To8, QuotedQuestionsAreHeldExactly) {
          "38.执行下列命令序列后，VF1的指针指向第（）条记录，VF2指向第（）条记录。\r\n"
          "SELECT 2\r\n"
          "USE VF1\r\n"
-         "SELECT3\r\n"
+         "SELECT 3\r\n"
          "USE VF2\r\n"
-         "SELECT2\r\n"
+         "SELECT 2\r\n"
          "SKIP 2",
          {"(A) 1，2", nullptr, nullptr, nullptr}, nullptr},
         {&quiz::kQuizChapter8, 17, nullptr,
-         {"(A) LOCATE FOR 班级=“1”", "(B) LOCATE FOR 班级=“1”\r\nCONTINUE", nullptr, nullptr}, nullptr},
+         {"(A) LOCATE FOR 班级=\"1\"", "(B) LOCATE FOR 班级=\"1\"\r\nCONTINUE", nullptr, nullptr}, nullptr},
         {&quiz::kQuizChapter8, 16, nullptr, {nullptr, nullptr, nullptr, "(D) LOCATE"}, nullptr},
         {&quiz::kQuizChapter8, 13, nullptr, {"(A)USE", nullptr, nullptr, nullptr}, nullptr},
     };
@@ -367,10 +367,10 @@ TEST(QuizChapters5To8, DatabaseChapterReviewsKeepTheirOwnWording) {
     const ChapterFacts& db = facts()[3];
     Lines q38 = lines(question(*db.chapter, 38).review);
     ASSERT_EQ(q38.size(), 5u);
-    EXPECT_EQ(q38[1], "SELECT 2----USE VF1-----SELECT3-----USE VF2-----SELECT2-----SKIP 2");
+    EXPECT_EQ(q38[1], "SELECT 2----USE VF1-----SELECT 3-----USE VF2-----SELECT 2-----SKIP 2");
 
     Review q17 = parse(db, 17);
-    EXPECT_EQ(q17.options[1], "(B)LOCATE FOR 班级=“1”---CONTINUE");
+    EXPECT_EQ(q17.options[1], "(B)LOCATE FOR 班级=\"1\"---CONTINUE");
     Review q16 = parse(db, 16);
     EXPECT_EQ(rtrim(q16.options[3]), "(D) LOCAT");
 
@@ -383,14 +383,21 @@ TEST(QuizChapters5To8, DatabaseChapterReviewsKeepTheirOwnWording) {
     EXPECT_EQ(q2.substr(q2.size() - 6), "（）");
     EXPECT_EQ(parse(db, 2).stem.back(), q2 + "。");
 
-    // Typographic quotes and full-width commas stay as written, on both sides.
+    // Full-width commas stay as written, on both sides; values inside commands use ASCII quotes
+    // so that every command shown would run.
     for (int o = 0; o < 4; ++o) {
-        EXPECT_NE(std::string(question(*db.chapter, 31).options[o]).find("‘"), std::string::npos);
-        EXPECT_NE(parse(db, 31).options[o].find("’"), std::string::npos);
         EXPECT_NE(std::string(question(*db.chapter, 38).options[o]).find("，"), std::string::npos);
         EXPECT_NE(parse(db, 38).options[o].find("，"), std::string::npos);
-        EXPECT_NE(std::string(question(*db.chapter, 17).options[o]).find("“1”"), std::string::npos);
+        EXPECT_NE(std::string(question(*db.chapter, 17).options[o]).find("班级=\"1\""), std::string::npos);
+        EXPECT_NE(std::string(question(*db.chapter, 31).options[o]).find("'王晓林'"), std::string::npos);
+        EXPECT_NE(parse(db, 31).options[o].find("'王晓林'"), std::string::npos);
     }
+    for (const char* curly : {"“", "”", "‘", "’"})
+        for (int q : {17, 31})
+            for (int o = 0; o < 4; ++o) {
+                EXPECT_EQ(std::string(question(*db.chapter, q).options[o]).find(curly), std::string::npos) << q;
+                EXPECT_EQ(parse(db, q).options[o].find(curly), std::string::npos) << q;
+            }
 }
 
 TEST(QuizChapters5To8, DataChapterListingsAndOddOptions) {

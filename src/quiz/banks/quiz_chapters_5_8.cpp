@@ -222,10 +222,10 @@ constinit const content::QuizQuestion kFirstSteps[] = {
      "正确答案：D",
      'D'},
     {"9.创建一个新的项目文件，可以使用命令（）",
-     {"(A) OPEN PROJECT", "(B) CREATE PROJECT", "(C) USE PROJECT", "(D) BUILD PROJECT"},
+     {"(A) OPEN PROJECT", "(B) CREATE PROJECT", "(C) USE PROJECT", "(D) CREATE DATABASE"},
      "9.创建一个新的项目文件，可以使用命令（）\r\n"
      "(A) OPEN PROJECT     (B) CREATE PROJECT\r\n"
-     "(C) USE PROJECT      (D) BUILD PROJECT\r\n"
+     "(C) USE PROJECT      (D) CREATE DATABASE\r\n"
      "正确答案：B",
      'B'},
     {"10.在Visual FoxPro中，通过回答一系列问题、一步一步地引导用户完成任务的交互式工具是（）",
@@ -499,12 +499,12 @@ constinit const content::QuizQuestion kDataAndOperations[] = {
      "(C) VFPabc     (D)vfpabc\r\n"
      "正确答案：C",
      'C'},
-    {"30.依次执行下列命令，最后一行表达式的值是（）\r\n"
+    {"30.依次执行前两行命令后，第三行表达式的值是（）\r\n"
      "SET TALK OFF\r\n"
      "X=\"ABCDE\"\r\n"
      "SUBSTR(X,LEN(X)-3)",
      {"(A) BCDE", "(B) BCD", "(C) CDE", "(D) BCD"},
-     "30.依次执行下列命令，最后一行表达式的值是（）\r\n"
+     "30.依次执行前两行命令后，第三行表达式的值是（）\r\n"
      "SET TALK OFF\r\n"
      "X=\"ABCDE\"\r\n"
      "SUBSTR(X,LEN(X)-3)\r\n"
@@ -634,14 +634,14 @@ constinit const content::QuizQuestion kDatabases[] = {
      "正确答案：A",
      'A'},
     {"17.要在当前表中先找到班级为“1”的第一条记录，再找到第二条，应使用的命令是（）",
-     {"(A) LOCATE FOR 班级=“1”",
-      "(B) LOCATE FOR 班级=“1”\r\n"
+     {"(A) LOCATE FOR 班级=\"1\"",
+      "(B) LOCATE FOR 班级=\"1\"\r\n"
       "CONTINUE",
-      "(C) LOCATE NEXT 2 FOR 班级=“1”",
-      "(D) SEEK 班级=“1”"},
+      "(C) LOCATE NEXT 2 FOR 班级=\"1\"",
+      "(D) SEEK 班级=\"1\""},
      "17.要在当前表中先找到班级为“1”的第一条记录，再找到第二条，应使用的命令是（）\r\n"
-     "(A) LOCATE FOR 班级=“1”     (B)LOCATE FOR 班级=“1”---CONTINUE\r\n"
-     "(C) LOCATE NEXT 2 FOR 班级=“1”     (D) SEEK 班级=“1”\r\n"
+     "(A) LOCATE FOR 班级=\"1\"     (B)LOCATE FOR 班级=\"1\"---CONTINUE\r\n"
+     "(C) LOCATE NEXT 2 FOR 班级=\"1\"     (D) SEEK 班级=\"1\"\r\n"
      "正确答案：B",
      'B'},
     {"18.随表的打开而自动打开的索引文件是（）",
@@ -738,10 +738,10 @@ constinit const content::QuizQuestion kDatabases[] = {
      "正确答案：B",
      'B'},
     {"31.学生表已按姓名字段建立索引并设为主控索引，要查找姓名为王晓林的记录，应使用命令（）",
-     {"(A) SEEK ‘王晓林’", "(B) LOCATE ‘王晓林’", "(C) FIND FOR ‘王晓林’", "(D) SEEK FOR 姓名=‘王晓林’"},
+     {"(A) SEEK '王晓林'", "(B) LOCATE '王晓林'", "(C) FIND FOR '王晓林'", "(D) SEEK FOR 姓名='王晓林'"},
      "31.学生表已按姓名字段建立索引并设为主控索引，要查找姓名为王晓林的记录，应使用命令（）\r\n"
-     "(A) SEEK ‘王晓林’      (B)LOCATE ‘王晓林’\r\n"
-     "(C)FIND FOR ‘王晓林’     (D) SEEK FOR 姓名=‘王晓林’\r\n"
+     "(A) SEEK '王晓林'      (B)LOCATE '王晓林'\r\n"
+     "(C)FIND FOR '王晓林'     (D) SEEK FOR 姓名='王晓林'\r\n"
      "正确答案：A",
      'A'},
     {"32.要把当前表中所有记录的“工资”字段值都增加100，正确的命令是（）",
@@ -755,10 +755,10 @@ constinit const content::QuizQuestion kDatabases[] = {
      "正确答案：C",
      'C'},
     {"33.要在当前记录之前插入一条空白记录，应使用命令（）",
-     {"(A) APPEND BLANK", "(B) INSERT BLANK", "(C) APPEND BEFORE", "(D) INSERT BLANK BEFORE"},
+     {"(A) APPEND BLANK", "(B) INSERT BLANK", "(C) APPEND BEFORE", "(D) INSERT BEFORE BLANK"},
      "33.要在当前记录之前插入一条空白记录，应使用命令（）\r\n"
      "(A) APPEND BLANK      (B)INSERT BLANK\r\n"
-     "(C)APPEND BEFORE      (D) INSERT BLANK BEFORE\r\n"
+     "(C)APPEND BEFORE      (D) INSERT BEFORE BLANK\r\n"
      "正确答案：D",
      'D'},
     {"34.当前表（未打开索引）中有20条记录，当前记录号为10，执行SKIP 5后再执行SKIP -3，当前记录号是（）",
@@ -794,13 +794,13 @@ constinit const content::QuizQuestion kDatabases[] = {
     {"38.执行下列命令序列后，VF1的指针指向第（）条记录，VF2指向第（）条记录。\r\n"
      "SELECT 2\r\n"
      "USE VF1\r\n"
-     "SELECT3\r\n"
+     "SELECT 3\r\n"
      "USE VF2\r\n"
-     "SELECT2\r\n"
+     "SELECT 2\r\n"
      "SKIP 2",
      {"(A) 1，2", "(B) 1，3", "(C) 3，1", "(D) 3，3"},
      "38.执行下列命令序列后，VF1的指针指向第（）条记录，VF2指向第（）条记录。\r\n"
-     "SELECT 2----USE VF1-----SELECT3-----USE VF2-----SELECT2-----SKIP 2\r\n"
+     "SELECT 2----USE VF1-----SELECT 3-----USE VF2-----SELECT 2-----SKIP 2\r\n"
      "(A) 1，2      (B)1，3\r\n"
      "(C)3，1      (D) 3，3\r\n"
      "正确答案：C",
