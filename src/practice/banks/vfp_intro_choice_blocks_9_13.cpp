@@ -161,7 +161,7 @@ constinit const content::ChoiceQuestion kConstantsAndVariables2[] = {
     {"9.下列命令中，能释放全部内存变量的是（）",
      {"(A) CLEAR", "(B) DELETE MEMORY", "(C) RELEASE MEMORY", "(D) CLEAR MEMORY"},
      'D',
-     "    CLEAR MEMORY和RELEASE ALL都能释放全部内存变量；CLEAR只清除屏幕，RELEASE MEMORY会被当作释放名为MEMORY的变量。"},
+     "    CLEAR MEMORY和RELEASE ALL都能释放全部内存变量；CLEAR只清除屏幕；DELETE用于给记录加删除标记；RELEASE命令没有MEMORY子句，RELEASE MEMORY只把MEMORY当作变量名。"},
     {"10.命令RELEASE ALL LIKE A*的功能是（）",
      {"(A) 释放所有内存变量", "(B) 释放除以A开头以外的所有内存变量", "(C) 释放所有以A开头的内存变量",
       "(D) 只释放名为A*的内存变量"},
@@ -387,10 +387,10 @@ constinit const content::ChoiceQuestion kFunctions1[] = {
      {"(A) 3", "(B) 5", "(C) 2", "(D) 6"},
      'D',
      "   2^4为16，SQRT(16)为4；MOD()的余数与除数同号，MOD(-7,3)为2，所以结果为6。"},
-    {"20.若内存变量XYZ从未定义，则函数VARTYPE(XYZ)的返回值是（）",
+    {"20.若内存变量XYZ从未定义，则函数TYPE(\"XYZ\")的返回值是（）",
      {"(A) C", "(B) L", "(C) X", "(D) U"},
      'D',
-     "   变量XYZ从未定义过，VARTYPE()无法求出其类型，所以返回U，表示未定义；X表示表达式的值为.NULL.，C表示字符型，L表示逻辑型，它们都是已有值的表达式的类型。"},
+     "   TYPE()的参数是用引号括起来的表达式，变量XYZ从未定义，无法求出其类型，所以TYPE(\"XYZ\")返回U，表示未定义；C表示字符型，L表示逻辑型；X是VARTYPE()对.NULL.返回的代码。"},
 };
 
 // 常用函数, set 2.
@@ -443,7 +443,7 @@ constinit const content::ChoiceQuestion kFunctions2[] = {
      {"(A) SELECT * FROM 学生 WHERE LEFT(姓名,2)=\"王\"", "(B) SELECT * FROM 学生 WHERE SUBSTR(姓名,1,2)=\"王\"",
       "(C) SELECT * FROM 学生 WHERE 姓名 LIKE \"王%\"", "(D) SELECT * FROM 学生 WHERE LEFT(姓名,1)=\"王\""},
      'D',
-     "   在Visual FoxPro中，一个汉字占2个字节，字符串函数都按字节计算。选项（A）的LEFT(姓名,2)取出姓名的前2个字节，恰好是姓名的第一个汉字；选项（B）的SUBSTR(姓名,1,2)从第1个字节起取2个字节，结果与（A）相同；选项（C）用LIKE进行模糊查询，%表示任意多个字符，\"王%\"与所有以“王”开头的姓名相匹配；这三条语句都能正确地查出所有姓王的学生。选项（D）的LEFT(姓名,1)只取出姓名的第1个字节，即半个汉字，用它与“王”比较不能正确地查出姓王的学生，所以这一条语句是错误的。此外，在SET ANSI OFF的默认设置下，条件 姓名=\"王\" 也都能正确地查出所有姓王的学生。"},
+     "   在Visual FoxPro中，一个汉字占2个字节，字符串函数按字节计算。选项（A）的LEFT(姓名,2)和选项（B）的SUBSTR(姓名,1,2)都取出前2个字节，恰好是第一个汉字；选项（C）用LIKE查询，%表示任意多个字符，\"王%\"与以“王”开头的姓名相匹配；这三条语句都正确。选项（D）的LEFT(姓名,1)只取1个字节，即半个汉字：在SET ANSI OFF的默认设置下，SQL的“=”只比较到较短的字符串结束，首字节与“王”相同的“汪”“万”等开头的姓名也会被查出；SET ANSI ON时一个也查不出，所以（D）错误。SET ANSI OFF时，条件 姓名=\"王\" 也能查出所有姓王的学生。"},
     {"13.在Visual FoxPro中，宏替换函数＆的操作对象是（）",
      {"(A) 数值型内存变量", "(B) 字符型内存变量", "(C) 表的字段名", "(D) 任意类型的表达式"},
      'B',
