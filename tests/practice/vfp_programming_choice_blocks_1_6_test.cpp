@@ -208,8 +208,10 @@ TEST(ProgrammingChoiceSections, ListingsStandOneLineEachWithTheirIndents) {
         for (int i = 1; i <= l.listed; ++i) {
             const std::string& line = stem[static_cast<std::size_t>(i)];
             EXPECT_EQ(l.indents.count(leadingBlanks(line)), 1u) << line;
-            // Character constants are set off by 〝 〞 in listings, never by ASCII quotes.
-            EXPECT_EQ(line.find('"'), std::string::npos) << line;
+            // Listings are meant to be typed in and run: strings take ASCII quotes. Only the
+            // SEEK line of 程序的基本结构 8 keeps its full-width marks as it is quoted.
+            bool fullWidth = line.find("〝") != std::string::npos || line.find("〞") != std::string::npos;
+            EXPECT_EQ(fullWidth, line == "   SEEK 〝1003〞") << line;
         }
         if (l.closing) {
             EXPECT_TRUE(stem.back().find("（）") != std::string::npos || stem.back().find('_') != std::string::npos)
@@ -293,9 +295,9 @@ TEST(ProgrammingChoiceSections, QuotedQuestionsStandAsWritten) {
           "(D)选择结构、嵌套结构、分支结构"},
          "   在Visual FoxPro中，结构化程序设计的三种基本结构是顺序结构、选择结构、循环结构。"},
         {2, 1, "1.在Visual FoxPro中，用于调用模块程序的命令是（）。",
-         {"(A)PROCEDURE<过程名>", "(B)SET PROCEDURE TO <过程文件>", "(C)FUNTION<过程名>", "(D)DO<文件名>|<过程名>WAIT<实参>"},
+         {"(A)PROCEDURE<过程名>", "(B)SET PROCEDURE TO <过程文件>", "(C)FUNCTION<过程名>", "(D)DO<文件名>|<过程名>WITH<实参>"},
          "   在Visual FoxPro中，PROCEDURE|FUNCTION命令表示一个过程的开始，并命名过程名，而SET PROCEDURE TO<过程文件>命令的"
-         "功能则是打开过程文件，DO<文件名>|<过程名>WAIT<实参>是调用模块程序的格式。"},
+         "功能则是打开过程文件，DO<文件名>|<过程名>WITH<实参>是调用模块程序的格式。"},
         {3, 1, "1.在“命令”窗口中输入DEBUG命令的结果是（）",
          {"(A)打开“调试器”窗口", "(B)打开“跟踪”窗口", "(C)打开“局部”窗口", "(D)打开“监视”窗口"},
          "   在命令窗口中输入DEBUG命令，系统打开“调试器”窗口，进入调试器环境."},
@@ -305,10 +307,11 @@ TEST(ProgrammingChoiceSections, QuotedQuestionsStandAsWritten) {
         {5, 1,
          "1.CreateObject（）是用类创建对象的函数，括号内的自变量就是一个已有的类名，该函数返回一个对象引用。下面使用不正确"
          "的是（）",
-         {"(A)?CreateObject（“form”）", "(B)CreateObject（“form”）", "(C)s=CreateObject（“form”）",
+         {"(A)?CreateObject（“form”）", "(B)o=CreateObject（“form”）", "(C)s=CreateObject（“form”）",
           "(D)m(1)=CreateObject（“form”）"},
          "   在Visual FoxPro中，CreateObject()函数可以从类创建一个对象。该函数返回一个对象引用，它并不是对象本身，而是指向"
-         "该对象真实信息的指针，通常该指针存放在某个内存."},
+         "该对象真实信息的指针，通常该指针存放在某个内存变量或数组元素中，以后通过它来使用对象。(A)中的?命令虽然能够执行，"
+         "但只是在屏幕上输出函数的返回值，没有把对象引用保存下来，所建的对象随即被释放，无法再使用，所以这种用法不正确."},
         {6, 1, "1.在Visual FoxPro中，表单是（）",
          {"(A)窗口界面", "(B)一个表中各个记录的清单", "(C)数据库中各个表的清单", "(D)数据库查询的列表"},
          "   在Visual FoxPro中，表单实际是一个窗口界面。在Visual FoxPro中，各种对话框、向导、设计器等窗口统称为表单。"},
@@ -363,9 +366,9 @@ TEST(ProgrammingChoiceSections, MarkedFormsAppearWhereTheyBelong) {
         Text part;
     };
     const Mark marks[] = {
-        {1, 5, -1, "〝数据结构〞"},         {1, 8, -1, "   SEEK 〝1003〞"},
+        {1, 5, -1, "=\"数据结构\""},      {1, 8, -1, "   SEEK 〝1003〞"},
         {2, 4, 3, "B和C"},                   {2, 11, 3, "A、B、C"},
-        {2, 14, -1, "〝"},                   {2, 15, 3, "(A)和(B)"},
+        {2, 14, -1, "s1=\"VFP\""},         {2, 15, 3, "(A)和(B)"},
         {5, 7, -1, "Command1 和 Command2"},  {5, 7, -1, "Command1 命令按钮"},
         {5, 12, 3, "Class、BaseClass、ClassLibrary、ParentClass"},
         {5, 14, 2, "<父类名>-<方法>"},       {5, 14, 3, "<父类名>：：<方法>"},
@@ -375,7 +378,7 @@ TEST(ProgrammingChoiceSections, MarkedFormsAppearWhereTheyBelong) {
         {6, 10, 4, "This.Parent.Parent.Text1.Value"},
         {6, 11, -1, "DO FORM XX NAME YY LINKED"},
         {6, 18, 0, "Destory"},               {6, 21, 0, "Destory"},
-        {6, 19, -1, "“登录窗口”"},           {6, 19, 0, "〝登录窗口〞"},
+        {6, 19, -1, "“登录窗口”"},           {6, 19, 0, "ThisForm.Caption=\"登录窗口\""},
         {6, 20, -1, "“ThisForm.Parent.Command2.Enabled=.F.”"},
         {6, 23, -1, "T1.SCX"},               {6, 23, 2, "DO FORM T1"},
         {6, 28, 3, "Load→Init→Activate"},

@@ -77,7 +77,7 @@ constinit const content::ChoiceQuestion kStructure[] = {
      "   USE 教师\r\n"
      "   GO TOP\r\n"
      "   DO WHILE .NOT.EOF()\r\n"
-     "       IF 主讲课程=〝数据结构〞.OR.主讲课程=〝C语言〞\r\n"
+     "       IF 主讲课程=\"数据结构\".OR.主讲课程=\"C语言\"\r\n"
      "           a=a+1\r\n"
      "       ENDIF\r\n"
      "       SKIP\r\n"
@@ -146,9 +146,9 @@ constinit const content::ChoiceQuestion kStructure[] = {
      "   DO WHILE .NOT.EOF()\r\n"
      "      IF ALLTRIM(用户名)==ALLTRIM(ThisForm.Text1.Value)\r\n"
      "        IF ALLTRIM(口令)==ALLTRIM(ThisForm.Text2.Value)\r\n"
-     "          WAIT 〝欢迎使用〞 WINDOW TIMEOUT 2\r\n"
+     "          WAIT \"欢迎使用\" WINDOW TIMEOUT 2\r\n"
      "        ELSE\r\n"
-     "          WAIT 〝口令错误〞 WINDOW TIMEOUT 2\r\n"
+     "          WAIT \"口令错误\" WINDOW TIMEOUT 2\r\n"
      "        ENDIF\r\n"
      "        flag=1\r\n"
      "        EXIT\r\n"
@@ -156,7 +156,7 @@ constinit const content::ChoiceQuestion kStructure[] = {
      "      SKIP\r\n"
      "   ENDDO\r\n"
      "   IF_________\r\n"
-     "      WAIT 〝用户名错误〞 WINDOW TIMEOUT 2\r\n"
+     "      WAIT \"用户名错误\" WINDOW TIMEOUT 2\r\n"
      "   ENDIF\r\n"
      "则在横线处应填写的代码是_________。",
      {"(A) flag=1", "(B) flag=0", "(C) flag=-1", "(D) .NOT.EOF()"},
@@ -284,11 +284,11 @@ constinit const content::ChoiceQuestion kStructure[] = {
      "   X=85\r\n"
      "   DO CASE\r\n"
      "      CASE X>=60\r\n"
-     "         ? 〝及格〞\r\n"
+     "         ? \"及格\"\r\n"
      "      CASE X>=80\r\n"
-     "         ? 〝良好〞\r\n"
+     "         ? \"良好\"\r\n"
      "      CASE X>=90\r\n"
-     "         ? 〝优秀〞\r\n"
+     "         ? \"优秀\"\r\n"
      "   ENDCASE",
      {"(A) 良好", "(B) 及格", "(C) 优秀", "(D) 不显示任何内容"},
      'B',
@@ -303,11 +303,11 @@ constexpr content::Text kPrivateByDefault =
 
 constinit const content::ChoiceQuestion kModules[] = {
     {"1.在Visual FoxPro中，用于调用模块程序的命令是（）。",
-     {"(A)PROCEDURE<过程名>", "(B)SET PROCEDURE TO <过程文件>", "(C)FUNTION<过程名>",
-      "(D)DO<文件名>|<过程名>WAIT<实参>"},
+     {"(A)PROCEDURE<过程名>", "(B)SET PROCEDURE TO <过程文件>", "(C)FUNCTION<过程名>",
+      "(D)DO<文件名>|<过程名>WITH<实参>"},
      'D',
      "   在Visual FoxPro中，PROCEDURE|FUNCTION命令表示一个过程的开始，并命名过程名，而SET PROCEDURE TO<过程文件>"
-     "命令的功能则是打开过程文件，DO<文件名>|<过程名>WAIT<实参>是调用模块程序的格式。"},
+     "命令的功能则是打开过程文件，DO<文件名>|<过程名>WITH<实参>是调用模块程序的格式。"},
 
     {"2.关于参数传递和内存变量的作用域，下列说法中错误的是（）。",
      {"(A)用DO…WITH命令调用模块程序时，作为实参的内存变量按引用方式传递",
@@ -316,7 +316,7 @@ constinit const content::ChoiceQuestion kModules[] = {
       "(D)在程序中没有经过声明而直接赋值建立的内存变量是私有变量"},
      'C',
      "   用PUBLIC命令建立的全局变量在所有模块中都可以使用，程序执行完毕返回命令窗口后它仍然存在，只有用RELEASE"
-     "命令释放或退出Visual FoxPro时才被清除。其余三种说法都是正确的。"},
+     "或CLEAR MEMORY等命令释放或退出Visual FoxPro时才被清除。其余三种说法都是正确的。"},
 
     {"3.要在子程序中隐藏上级程序中的同名内存变量，使子程序对该变量的操作不影响上级程序中的变量，应使用的命令是（）。",
      {"(A) PRIVATE", "(B) PUBLIC", "(C) RELEASE", "(D) STORE"},
@@ -411,8 +411,8 @@ constinit const content::ChoiceQuestion kModules[] = {
      "   * 主程序\r\n"
      "   SET TALK OFF\r\n"
      "   CLEAR\r\n"
-     "   s1=〝基础〞\r\n"
-     "   s2=〝程序〞\r\n"
+     "   s1=\"基础\"\r\n"
+     "   s2=\"程序\"\r\n"
      "   DO sub1\r\n"
      "   ? s2\r\n"
      "   ?? s1\r\n"
@@ -421,7 +421,7 @@ constinit const content::ChoiceQuestion kModules[] = {
      "   * 子程序\r\n"
      "   PROCEDURE sub1\r\n"
      "   LOCAL s1\r\n"
-     "   s1=〝VFP〞\r\n"
+     "   s1=\"VFP\"\r\n"
      "   s2=s1+s2\r\n"
      "   RETURN\r\n"
      "   ENDPROC\r\n"
@@ -429,7 +429,7 @@ constinit const content::ChoiceQuestion kModules[] = {
      {"(A) VFP程序VFP", "(B) 程序基础", "(C) 程序VFP基础", "(D) VFP程序基础"},
      'D',
      "   主程序中的s1、s2是私有变量，在子程序sub1中可以使用。sub1用LOCAL声明了局部变量s1，它与主程序的s1同名"
-     "但互不影响，s1=〝VFP〞只改变局部变量s1；s2=s1+s2使主程序的s2变为“VFP程序”。返回主程序后s1仍为“基础”，"
+     "但互不影响，s1=\"VFP\"只改变局部变量s1；s2=s1+s2使主程序的s2变为“VFP程序”。返回主程序后s1仍为“基础”，"
      "先用?显示s2，再用??在同一行显示s1，结果为VFP程序基础。"},
 
     {"15.关于模块程序的参数传递，下列说法中正确的是（）。",
@@ -450,10 +450,10 @@ constinit const content::ChoiceQuestion kModules[] = {
      "   b=1\r\n"
      "   FOR i=1 TO 3\r\n"
      "   DO sub1 WITH i\r\n"
-     "     ?? 〝P(〞+STR(i,1)+〝)=〞+STR(P(i),1)+〝,〞\r\n"
+     "     ?? \"P(\"+STR(i,1)+\")=\"+STR(P(i),1)+\",\"\r\n"
      "      b=b+P(i)\r\n"
      "   ENDFOR\r\n"
-     "   ?? 〝b=〞+STR(b,2)\r\n"
+     "   ?? \"b=\"+STR(b,2)\r\n"
      "   RETURN\r\n"
      "   PROCEDURE sub1\r\n"
      "   PARAMETERS n\r\n"
@@ -601,11 +601,13 @@ constinit const content::ChoiceQuestion kObjects[] = {
 constinit const content::ChoiceQuestion kBaseClasses[] = {
     {"1.CreateObject（）是用类创建对象的函数，括号内的自变量就是一个已有的类名，该函数返回一个对象引用。"
      "下面使用不正确的是（）",
-     {"(A)?CreateObject（“form”）", "(B)CreateObject（“form”）", "(C)s=CreateObject（“form”）",
+     {"(A)?CreateObject（“form”）", "(B)o=CreateObject（“form”）", "(C)s=CreateObject（“form”）",
       "(D)m(1)=CreateObject（“form”）"},
      'A',
      "   在Visual FoxPro中，CreateObject()函数可以从类创建一个对象。该函数返回一个对象引用，它并不是对象本身，"
-     "而是指向该对象真实信息的指针，通常该指针存放在某个内存."},
+     "而是指向该对象真实信息的指针，通常该指针存放在某个内存变量或数组元素中，以后通过它来使用对象。(A)中的?命令"
+     "虽然能够执行，但只是在屏幕上输出函数的返回值，没有把对象引用保存下来，所建的对象随即被释放，无法再使用，"
+     "所以这种用法不正确."},
 
     {"2.关于Visual FoxPro的基类，下列说法中错误的是（）。",
      {"(A)基类是Visual FoxPro系统本身内含的类", "(B)基类存放在指定的类库文件中", "(C)用户可以基于基类派生出子类",
@@ -714,7 +716,8 @@ constinit const content::ChoiceQuestion kForms[] = {
     {"2.在命令窗口中打开表单设计器窗口、新建表单的命令是（）。",
      {"(A)CREAT　FORM", "(B)CREAT　OBJECT", "(C)OPEN　FORM", "(D)OPEN　OBJECT"},
      'A',
-     "   在命令窗口中输入CREAT FORM命令（CREATE可以缩写为前四个字母），即可打开表单设计器窗口，新建一个表单。"},
+     "   在命令窗口中输入CREAT FORM命令（CREAT是CREATE的缩写，命令动词可以只写前四个或更多的字母），即可打开"
+     "表单设计器窗口，新建一个表单。"},
 
     {"3.表单文件的扩展名是（）。",
      {"(A).sct", "(B).scx", "(C).vct", "(D).pqr"},
@@ -819,19 +822,19 @@ constinit const content::ChoiceQuestion kForms[] = {
      "表单创建时触发。"},
 
     {"19.要使表单Form1运行时在标题栏中显示“登录窗口”，可以在Form1的Load事件中加入语句（）。",
-     {"(A) ThisForm.Caption=〝登录窗口〞", "(B) ThisForm.Name=〝登录窗口〞", "(C) ThisForm.Value=〝登录窗口〞",
-      "(D) ThisForm.Title=〝登录窗口〞"},
+     {"(A) ThisForm.Caption=\"登录窗口\"", "(B) ThisForm.Name=\"登录窗口\"", "(C) ThisForm.Value=\"登录窗口\"",
+      "(D) ThisForm.Title=\"登录窗口\""},
      'A',
      "   表单标题栏中显示的文字由Caption属性指定，在表单的Load事件中可以用ThisForm引用当前表单，所以应加入语句"
-     "ThisForm.Caption=“登录窗口”。Name是对象的名称，表单没有Value和Title属性。"},
+     "ThisForm.Caption=\"登录窗口\"。Name是对象的名称，表单没有Value和Title属性。"},
 
     {"20.表单上有命令按钮Command1和Command2，Command1的Click事件代码为“ThisForm.Parent.Command2.Enabled=.F.”，"
      "运行表单后单击Command1，则（）。",
      {"(A) Command2按钮变为不可用", "(B) Command1按钮变为不可用", "(C) 表单被关闭", "(D) 代码有错误，不能正确执行"},
      'D',
      "   ThisForm已经表示当前表单，Command2是表单中的对象，应当用ThisForm.Command2或This.Parent.Command2引用；"
-     "ThisForm.Parent要引用的是表单的上一层容器，而不是表单本身，在那里找不到Command2，所以该代码运行时出错，"
-     "不能正确执行。"},
+     "ThisForm.Parent指向的是表单外面的一层（表单在表单集中时为表单集），而不是表单本身，那里没有Command2这个"
+     "成员，所以该代码运行时出错，不能正确执行。"},
 
     {"21.关于表单的常用事件，下列说法中正确的是（）。",
      {"(A) Destory事件在表单对象建立时触发", "(B) Load事件在表单对象释放时触发", "(C) Init事件在表单对象释放时触发",
