@@ -55,8 +55,8 @@ convert -size 90x600 gradient:'#c2185b'-'#f8bbd0' -rotate -90 \
     -fill 'rgba(255,255,255,0.18)' -draw 'circle 40,20 90,20' -draw 'circle 560,80 610,80' \
     -draw 'circle 480,10 500,10' \
     -font "$SANS_BOLD" -pointsize 30 -gravity center \
-    -fill 'rgba(0,0,0,0.25)' -annotate +2+2 '美图网 · 精美图片欣赏与分享' \
-    -fill white -annotate +0+0 '美图网 · 精美图片欣赏与分享' \
+    -fill 'rgba(0,0,0,0.25)' -annotate +2+2 '缤纷图苑 · 精美图片欣赏与分享' \
+    -fill white -annotate +0+0 '缤纷图苑 · 精美图片欣赏与分享' \
     $OUT banner.png
 
 # Background of the practice prompt: a soft light orange.
@@ -120,6 +120,7 @@ LABEL='#16356b'
 # Start page; the two buttons are drawn where the picture buttons lie on it.
 page exam-start.png '全国计算机等级考试 无纸化考试系统' 25 \
     -fill 'rgba(255,255,255,0.6)' -stroke '#b7cbe4' -draw 'roundrectangle 56,150 556,290 14,14' -stroke none \
+    -font "$SANS_BOLD" -pointsize 22 -gravity north -fill '#1b4f9e' -annotate +0+104 'duvuduzer' \
     -font "$SERIF_BOLD" -pointsize 28 -gravity north \
     -fill 'rgba(0,0,0,0.15)' -annotate +1+197 '二级 Visual FoxPro 数据库程序设计' \
     -fill "$LABEL" -annotate +0+196 '二级 Visual FoxPro 数据库程序设计' \

@@ -353,10 +353,10 @@ constinit const ChoiceQuestion kMockChoiceSet5[40] = {
     {"要在当前表的末尾追加一条空白记录，应使用的命令是（）。",
      {"(A)APPEND FROM",
       "(B)APPEND BLANK",
-      "(C)INSERT BLANK BEFORE",
+      "(C)INSERT BEFORE BLANK",
       "(D)INSERT INTO"},
      'B',
-     "APPEND BLANK在表的末尾追加一条空白记录，之后可以用REPLACE命令填入数据；APPEND FROM从其他文件追加记录，INSERT BLANK BEFORE在当前记录之前插入空白记录，INSERT INTO是插入记录的SQL命令，要给出表名和各字段的值。"},
+     "APPEND BLANK在表的末尾追加一条空白记录，之后可以用REPLACE命令填入数据；APPEND FROM从其他文件追加记录，INSERT BEFORE BLANK在当前记录之前插入空白记录，INSERT INTO是插入记录的SQL命令，要给出表名和各字段的值。"},
     // 38
     {"设有学生表S，其关系模式为：\r\n"
      " S（学号C（8），姓名C（8），班级号C（6），性别C（2））\r\n"

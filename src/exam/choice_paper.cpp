@@ -132,7 +132,7 @@ void ChoicePaper::design() {
     Label46.setForeColor(kAnsweredCellColor);
     Label46.setBackColor(kWhite);
     Shape4.move(256, 480, 353, 25);
-    Label47.move(260, 484, 345, 17);
+    Label47.move(260, 484, 348, 17);
     Label47.setCaption("作答选择题时键盘被封锁，使用键盘无效，考生须使用鼠标答题。");
     Label47.setBackColor(kWhite);
     Shape5.move(616, 480, 73, 25);

@@ -26,6 +26,7 @@ ExamBar::ExamBar(Trainer& t) : Screen(t, "Form42") {
 
 void ExamBar::design() {
     setBorder(ui::Border::None, false, false);
+    setAccessibleName("考试状态条");
     setShowInTaskbar(false);
     move(250, 0);
     setSize(479, 47);
@@ -141,6 +142,7 @@ SubmissionScreen::SubmissionScreen(Trainer& t) : Screen(t, "Form25") {
 
 void SubmissionScreen::design() {
     setBorder(ui::Border::None, false, false);
+    setAccessibleName("交卷");
     setShowInTaskbar(false);
     setMaximized(true);
     setSize(1024, 768);
@@ -150,6 +152,7 @@ void SubmissionScreen::design() {
     Label1.setFont({"宋体", 24, true});
     Text1.move(600, 40, 180, 40);
     Text1.setPasswordChar("*");
+    Text1.setAccessibleName("结束密码");
     Text1.setForeColor(0x00C00000);
     Text1.setFont({"宋体", 21.75});
     Command1.move(796, 40, 90, 40);

@@ -24,8 +24,9 @@ int drawnSet(double r) { return std::clamp(static_cast<int>(std::floor(36.0 * r)
 
 LoginPage::LoginPage(Trainer& t, std::string name) : Screen(t, std::move(name)) {}
 
-void LoginPage::designPage(const char* background, const char* caption) {
+void LoginPage::designPage(const char* background, const char* caption, const char* name) {
     setCaption(caption);
+    setAccessibleName(name);
     setBorder(ui::Border::None, false, false);
     setShowInTaskbar(false);
     setCentered(true);
@@ -44,7 +45,7 @@ StartScreen::StartScreen(Trainer& t) : LoginPage(t, "Form12") {
 }
 
 void StartScreen::design() {
-    designPage("exam-start.png", "");
+    designPage("exam-start.png", "", "无纸化考试系统");
     pictureButton(Image1, 0, 0, 612, 472, "exam-start.png", "无纸化考试系统");
     pictureButton(Image2, 60, 396, 140, 44, "button-quit-system.png", "退出系统");
     pictureButton(Image3, 412, 396, 140, 44, "button-begin-login.png", "开始登录");
@@ -66,9 +67,10 @@ TicketLogin::TicketLogin(Trainer& t) : LoginPage(t, "Form13") {
 }
 
 void TicketLogin::design() {
-    designPage("exam-login.png", "");
+    designPage("exam-login.png", "", "考生登录");
     pictureButton(Image1, 0, 0, 612, 472, "exam-login.png", "考生登录");
     Text1.move(236, 196, 250, 30);
+    Text1.setAccessibleName("准考证号");
     Text1.setBackColor(0x00C00000);
     Text1.setForeColor(0x00FFFFFF);
     Text1.setFont({"宋体", 15});
@@ -121,7 +123,7 @@ IdentityConfirmation::IdentityConfirmation(Trainer& t) : LoginPage(t, "Form14") 
 }
 
 void IdentityConfirmation::design() {
-    designPage("exam-confirm.png", "duvuduzer");
+    designPage("exam-confirm.png", "duvuduzer", "考生信息确认");
     pictureButton(Image1, 0, 0, 612, 472, "exam-confirm.png", "考生信息确认");
     Text1.move(236, 150, 250, 30);
     Text1.setBackColor(0x00FFFF00);
@@ -166,7 +168,7 @@ void IdentityConfirmation::Timer1_Timer() {
 ExamNotice::ExamNotice(Trainer& t) : LoginPage(t, "Form15") { Image2.onClick = [this] { Image2_Click(); }; }
 
 void ExamNotice::design() {
-    designPage("exam-notice.png", "duvuduzer");
+    designPage("exam-notice.png", "duvuduzer", "考试须知");
     pictureButton(Image1, 0, 0, 612, 472, "exam-notice.png", "考试须知");
     Check1.move(250, 372, 17, 17);
     Check1.setCaption("已阅读");

@@ -13,7 +13,8 @@ inline constexpr const char* kCandidateId = "******************";
 class LoginPage : public Screen {
 protected:
     LoginPage(Trainer& t, std::string name);
-    void designPage(const char* background, const char* caption);
+    // `name` tells a screen reader what the captionless page is.
+    void designPage(const char* background, const char* caption, const char* name);
     void closedByUser() override {}  // the pages have no close box
 };
 

@@ -33,11 +33,12 @@ void ModeChoice::design() {
     setSize(600, 400);
     Frame2.move(12, 8, 576, 338);
     Frame3.move(12, 14, 552, 76);
-    Label1.move(12, 14, 528, 22);
+    Label1.move(4, 14, 544, 22);
     Label1.setCaption("二级Visual FoxPro 采用无纸化考试，上机操作。     考试时间：130分钟。");
     Label1.setForeColor(kDarkBlue);
     Label1.setFont({"宋体", 12});
-    Label3.move(12, 44, 528, 22);
+    // Two lines: the caption is wider than the frame and breaks at its run of blanks.
+    Label3.move(4, 42, 544, 32);
     Label3.setCaption("系统环境：操作系统：Windows 7" + std::string(27, ' ') + "考试环境：Visual FoxPro 6.0");
     Label3.setForeColor(kDarkBlue);
     Label3.setFont({"宋体", 10.5});

@@ -57,6 +57,7 @@ void ChoicePracticeFrame::design() {
     Text1.setBackColor(0x0080C0FF);
     Text1.setAlignment(ui::Align::Center);
     Text1.setFont({"宋体", 18, true});
+    Text1.setAccessibleName("判断结果");
     for (int i = 0; i < 4; ++i) {
         Optbutton[i].move(8, 104 + 40 * i, 553, 33);
         Optbutton[i].setBackColor(ui::sys::InactiveBorder);

@@ -13,10 +13,11 @@ public:
     ui::Label Label2{*this, "Label2"};
     ui::ComboBox Combo3{*this, "Combo3"};
     ui::ListBox List1{*this, "List1"};
-    ui::CommandButton Command1{*this, "Command1"};
     ui::Frame Frame1{*this, "Frame1"};
     ui::TextBox Text1{*this, "Text1", -1, &Frame1};  // judgement
     ui::ControlArray<ui::OptionButton> Optbutton{*this, "Optbutton", 4, &Frame1};
+    // Above the option frame, which it overlaps.
+    ui::CommandButton Command1{*this, "Command1"};
     ui::Frame Frame3{*this, "Frame3"};
     ui::ControlArray<ui::CommandButton> cmd{*this, "cmd", 2, &Frame3};
     ui::CommandButton Command5{*this, "Command5"};

@@ -141,16 +141,16 @@ ExitWindow::ExitWindow(Trainer& t) : Screen(t, "Form20") {
 }
 
 void ExitWindow::design() {
-    setCaption("美图网：精美图片在线欣赏、分享、下载，节日、生日、祝福贺卡图片免费发送");
+    setCaption("缤纷图苑：精美图片在线欣赏、分享、下载，节日、生日、祝福贺卡图片免费发送");
     setSize(600, 200);
     setCentered(true);
     setBackColor(kPaleYellow);
     setBorder(ui::Border::FixedSingle, false, false);
     Image1.move(0, 0, 600, 90);
     Image1.setPicture("banner.png");
-    Image1.setAccessibleName("美图网");
+    Image1.setAccessibleName("缤纷图苑");
     Image1.setLinkCursor(true);
-    Label1.move(20, 104, 560, 24);
+    Label1.move(20, 104, 560, 26);
     Label1.setCaption("学习累了吗？到网上服饰小店逛逛吧，服装、箱包、饰品应有尽有！");
     Label1.setAlignment(ui::Align::Center);
     Label1.setFont({"华文新魏", 12.75});

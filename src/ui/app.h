@@ -79,7 +79,12 @@ public:
     long long nextZ() { return ++z_; }
     // The control that has the keyboard focus, or null.
     Control* focused() const { return focused_; }
-    void setFocus(Control* c) { focused_ = c; }
+    void setFocus(Control* c) {
+        focused_ = c;
+        ++focusRequests_;
+    }
+    // Counts focus requests, so a repeated request for the same control is seen.
+    long long focusRequests() const { return focusRequests_; }
     void formUnloaded(const Form& f) {
         if (focused_ && &focused_->form() == &f) focused_ = nullptr;
     }
@@ -100,6 +105,7 @@ private:
     int depth_ = 0;
     bool ended_ = false;
     Control* focused_ = nullptr;
+    long long focusRequests_ = 0;
 };
 
 }  // namespace ui

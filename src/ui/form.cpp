@@ -78,6 +78,8 @@ void Form::setCentered(bool v) { touch(); p_.centered = v; }
 void Form::setMaximized(bool v) { touch(); p_.maximized = v; }
 void Form::setPicture(std::string name) { touch(); p_.picture = std::move(name); }
 
+void Form::setAccessibleName(std::string name) { touch(); p_.accessibleName = std::move(name); }
+
 void Form::keepOnTop() {
     touch();
     p_.topmost = true;

@@ -21,6 +21,7 @@ struct FormProps {
     bool centered = false;  // placed in the middle of the screen
     bool maximized = false;
     std::string picture;
+    std::string accessibleName;  // for a window without caption
     bool topmost = false;
     bool operator==(const FormProps&) const = default;
 };
@@ -61,6 +62,7 @@ public:
     void setCentered(bool v);
     void setMaximized(bool v);
     void setPicture(std::string name);
+    void setAccessibleName(std::string name);
     // Keeps the window above all others while it stays loaded.
     void keepOnTop();
 

@@ -66,7 +66,7 @@ int QtPlatform::messageBox(const ui::MessageBox& box) {
     QWidget* owner = view_ ? view_->window(box.owner) : nullptr;
     QMessageBox m(owner && owner->isVisible() ? owner : nullptr);
     m.setWindowTitle(QString::fromStdString(box.title));
-    m.setText(displayText(box.prompt));
+    m.setText(breakable(displayText(box.prompt)));
     m.setTextFormat(Qt::PlainText);
     m.setIcon(iconFor(box.icon));
     const std::vector<int> answers = ui::buttonAnswers(box.buttons);

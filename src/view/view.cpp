@@ -41,6 +41,8 @@ bool fixedBorder(ui::Border b) { return b == ui::Border::FixedSingle || b == ui:
 
 Qt::WindowFlags flagsFor(const ui::FormProps& p) {
     Qt::WindowFlags f = p.border == ui::Border::FixedDialog ? Qt::Dialog : Qt::Window;
+    // Window managers leave tool windows out of the taskbar.
+    if (!p.showInTaskbar) f = Qt::Tool;
     if (p.border == ui::Border::None) {
         f |= Qt::FramelessWindowHint;
     } else {
@@ -194,11 +196,17 @@ void View::syncMenus(FormView& fv) {
 
 void View::syncFocus() {
     // Only a new request from the model moves the focus; the candidate moves it freely otherwise.
+    if (app_.focusRequests() == focusRequests_) return;
+    focusRequests_ = app_.focusRequests();
     ui::Control* c = app_.focused();
-    if (c == focused_) return;
-    focused_ = c;
     auto it = controls_.find(c);
-    if (c && it != controls_.end() && it->second.widget && c->form().shown()) it->second.widget->setFocus();
+    if (!c || it == controls_.end() || !it->second.widget || !c->form().shown()) return;
+    QWidget* w = it->second.widget;
+    w->activateWindow();
+    w->setFocus();
+    // A message box just closed hands the focus back to the button that opened it once
+    // its window is active again: ask again after that.
+    QTimer::singleShot(0, w, [w] { w->setFocus(); });
 }
 
 void View::finish() {
@@ -274,7 +282,6 @@ void View::makeWidget(FormView& fv, ControlView& cv) {
         }
         case ui::Kind::OptionButton: {
             auto* r = new QRadioButton(parent);
-            r->setAutoExclusive(false);  // the model owns the groups
             connect(r, &QRadioButton::clicked, this, [this, c] { act(c, [this, c] { app_.click(*c); }); });
             w = r;
             break;
@@ -336,7 +343,7 @@ void View::syncWindow(FormView& fv) {
     if (old && *old == p) return;
     QString caption = QString::fromStdString(p.caption);
     w->setWindowTitle(caption);
-    w->setAccessibleName(caption);
+    w->setAccessibleName(p.accessibleName.empty() ? caption : QString::fromStdString(p.accessibleName));
     applyFlags(fv);
     if (!old || old->width != p.width || old->height != p.height || old->border != p.border)
         w->setClientSize(QSize(p.width, p.height), fixedBorder(p.border));
@@ -419,7 +426,10 @@ void View::applyProps(ControlView& cv) {
     w->setFont(toFont(p.font));
     if (p.linkCursor) w->setCursor(linkCursor());
     else w->unsetCursor();
-    w->setAccessibleName(p.accessibleName.empty() ? text : QString::fromStdString(p.accessibleName));
+    // A box is named by what it is for where the design says so; a password box never by its text.
+    QString name = QString::fromStdString(p.accessibleName);
+    if (name.isEmpty() && p.passwordChar.empty()) name = text;
+    w->setAccessibleName(name);
 
     QPalette pal;
     // Text colours leave the disabled group alone, so a disabled control still looks disabled.
@@ -515,9 +525,16 @@ void View::applyProps(ControlView& cv) {
 void View::applyValue(ControlView& cv) {
     ui::Control* c = cv.control;
     switch (c->kind()) {
-        case ui::Kind::OptionButton:
-            static_cast<QRadioButton*>(cv.widget)->setChecked(static_cast<ui::OptionButton*>(c)->value());
+        case ui::Kind::OptionButton: {
+            auto* r = static_cast<QRadioButton*>(cv.widget);
+            bool on = static_cast<ui::OptionButton*>(c)->value();
+            if (r->isChecked() == on) break;
+            // An exclusive button refuses to clear itself; the model's groups may show none selected.
+            r->setAutoExclusive(on);
+            r->setChecked(on);
+            r->setAutoExclusive(true);
             break;
+        }
         case ui::Kind::CheckBox:
             static_cast<QCheckBox*>(cv.widget)->setChecked(static_cast<ui::CheckBox*>(c)->value());
             break;

@@ -78,7 +78,7 @@ private:
     std::unordered_map<QObject*, ui::Control*> owners_;  // widget or viewport -> control
     QTimer clockTimer_;
     QElapsedTimer clock_;
-    ui::Control* focused_ = nullptr;  // the model's focus as last applied
+    long long focusRequests_ = 0;  // the model's focus requests as last applied
     bool syncing_ = false;
     bool finished_ = false;
     bool destroying_ = false;

@@ -40,8 +40,9 @@ QFont toFont(const ui::Font& f) {
     static const QStringList serif = {"Noto Serif CJK SC", "Noto Sans CJK SC", "WenQuanYi Zen Hei"};
     static const QStringList sans = {"Noto Sans CJK SC", "Noto Serif CJK SC", "WenQuanYi Zen Hei"};
     static const QHash<QString, QStringList> known = {
-        {"宋体", {"SimSun", "NSimSun"}},
-        {"新宋体", {"NSimSun", "SimSun"}},
+        // A Song face with 宋体's metrics (16 px lines at 12 points, half-width Latin) before Noto's taller lines.
+        {"宋体", {"SimSun", "NSimSun", "AR PL UMing CN"}},
+        {"新宋体", {"NSimSun", "SimSun", "AR PL UMing CN"}},
         {"黑体", {"SimHei"}},
         {"楷体", {"KaiTi", "AR PL UKai CN"}},
         {"楷体_GB2312", {"KaiTi_GB2312", "KaiTi", "AR PL UKai CN"}},
@@ -74,6 +75,23 @@ QString displayText(const std::string& s) {
         }
     }
     return QString::fromStdString(out);
+}
+
+QString breakable(const QString& s) {
+    constexpr int kLongest = 24;
+    QString out;
+    int run = 0;
+    for (QChar c : s) {
+        // Latin letters, digits and signs only: CJK text breaks between any two characters.
+        bool unbroken = c.unicode() > 0x20 && c.unicode() < 0x7F;
+        run = unbroken ? run + 1 : 0;
+        if (run > kLongest) {
+            out += QChar(0x200B);
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
 }
 
 std::string modelText(const QString& s, bool multiLine) {

@@ -22,6 +22,9 @@ QColor toColor(ui::Color c);
 QFont toFont(const ui::Font& f);
 // CR LF, LF CR and LF alone each become one line break; a lone CR is dropped.
 QString displayText(const std::string& s);
+// Long runs without a break opportunity (a number, an address) get invisible break
+// points, so a wrapping box can fold them instead of running off its edge.
+QString breakable(const QString& s);
 // What a multi-line box sends back: CR LF between lines.
 std::string modelText(const QString& s, bool multiLine);
 Qt::Alignment toAlignment(ui::Align a);

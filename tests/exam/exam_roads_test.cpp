@@ -250,12 +250,17 @@ TEST(Training, NothingLeftOnScreenEndsTheProgram) {
     EXPECT_TRUE(c.loaded().empty());
 }
 
-class WrongPasswords : public ::testing::TestWithParam<const char*> {};
+struct Password {
+    const char* row;
+    const char* typed;
+};
+
+class WrongPasswords : public ::testing::TestWithParam<Password> {};
 
 TEST_P(WrongPasswords, AreRefusedAndTheEntryEmptied) {
     Candidate c;
     c.play(examMode());
-    c.play({click("Form42", "Label6"), wait(5000), type("Form25", "Text1", GetParam()), click("Form25", "Command1")});
+    c.play({click("Form42", "Label6"), wait(5000), type("Form25", "Text1", GetParam().typed), click("Form25", "Command1")});
     const auto& box = c.platform.boxes.back();
     EXPECT_EQ(box.prompt, "输入的密码不正确！");
     EXPECT_EQ(box.buttons, ui::mb::OKOnly);
@@ -266,6 +271,10 @@ TEST_P(WrongPasswords, AreRefusedAndTheEntryEmptied) {
     EXPECT_TRUE(c.app.Form25.shown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Submission, WrongPasswords, ::testing::Values("", "86079 ", " 86079", "８6079", "8607"));
+INSTANTIATE_TEST_SUITE_P(Submission, WrongPasswords,
+                         ::testing::Values(Password{"Empty", ""}, Password{"TrailingBlank", "86079 "},
+                                           Password{"LeadingBlank", " 86079"}, Password{"FullWidthDigit", "８6079"},
+                                           Password{"Short", "8607"}),
+                         [](const auto& info) { return std::string(info.param.row); });
 
 }  // namespace

@@ -135,11 +135,16 @@ TEST_F(Window, ComprehensiveSetOne) {
     EXPECT_EQ(answer(), joined(comprehensive1Answer()) + crlf(30));
 }
 
-class NamesWithoutContent : public ::testing::TestWithParam<const char*> {};
+struct NamedSet {
+    const char* row;
+    const char* name;
+};
+
+class NamesWithoutContent : public ::testing::TestWithParam<NamedSet> {};
 
 TEST_P(NamesWithoutContent, ShowOnlyTheSeparators) {
     Candidate c;
-    c.play(trainingWith(GetParam()));
+    c.play(trainingWith(GetParam().name));
     for (auto [tab, separators] : {std::pair{"Image4", 22}, std::pair{"Image5", 28}, std::pair{"Image6", 22}}) {
         c.play({click("Form16", tab)});
         EXPECT_EQ(c.app.Form16.Text1.text(), crlf(separators)) << tab;
@@ -149,8 +154,12 @@ TEST_P(NamesWithoutContent, ShowOnlyTheSeparators) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, NamesWithoutContent,
-                         ::testing::Values("选择题（第1套）", "操作题（第12套）", "全真模拟试题（第3套） ",
-                                           "全真模拟试题(第3套)", "全真模拟试题（第３套）", ""));
+                         ::testing::Values(NamedSet{"ChoiceSetItem", "选择题（第1套）"},
+                                           NamedSet{"OperationSetItem", "操作题（第12套）"},
+                                           NamedSet{"TrailingBlank", "全真模拟试题（第3套） "},
+                                           NamedSet{"AsciiBrackets", "全真模拟试题(第3套)"},
+                                           NamedSet{"FullWidthDigit", "全真模拟试题（第３套）"}, NamedSet{"Empty", ""}),
+                         [](const auto& info) { return std::string(info.param.row); });
 
 TEST_F(Window, ChoiceTabAnalysisLeavesAnOpenReferenceAnswer) {
     open("全真模拟试题（第3套）");

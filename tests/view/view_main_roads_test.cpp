@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAccessible>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
@@ -12,19 +14,23 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/trainer.h"
 #include "shell/catalog.h"
 #include "shell/syllabus.h"
 #include "ui/scripted_platform.h"
+#include "view/qt_platform.h"
 #include "view/view.h"
 #include "view/widgets.h"
 
@@ -114,10 +120,40 @@ protected:
         return out;
     }
 
+    // Every label, button, option and one-line box on a window shows its whole
+    // text in the font the view gave it.
+    void expectNothingCutOff(const std::string& form) {
+        QWidget* win = view.window(form);
+        if (!win) return;
+        for (QWidget* w : win->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(win)) continue;
+            const QFontMetrics fm(w->font());
+            const std::string at = form + " " + w->objectName().toStdString();
+            if (auto* l = qobject_cast<QLabel*>(w)) {
+                if (l->text().isEmpty() || !l->pixmap().isNull()) continue;
+                const QRect room = l->contentsRect();
+                const QRect need = fm.boundingRect(room, int(l->alignment()) | Qt::TextWordWrap, l->text());
+                EXPECT_LE(need.height(), room.height()) << at << ": " << l->text().toStdString();
+                EXPECT_LE(need.width(), room.width()) << at << ": " << l->text().toStdString();
+            } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                const int indicator = qobject_cast<QPushButton*>(w) ? 4 : 20;
+                // A box sized to show its box only: its words are in the picture behind it.
+                if (b->text().isEmpty() || (indicator == 20 && b->width() <= indicator)) continue;
+                int widest = 0;
+                for (const QString& line : b->text().split('\n')) widest = std::max(widest, fm.horizontalAdvance(line));
+                EXPECT_LE(widest + indicator, b->width()) << at << ": " << b->text().toStdString();
+                EXPECT_LE(fm.height() * int(b->text().count('\n') + 1), b->height()) << at << ": " << b->text().toStdString();
+            } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                EXPECT_LE(fm.height(), e->contentsRect().height()) << at;
+            }
+        }
+    }
+
     // The windows on screen, in the model and in Qt; on the main road every one is saved for review.
     void expectWindows(const std::vector<std::string>& names) {
         EXPECT_EQ(trainer.visibleNames(), names);
         EXPECT_EQ(qtVisible(), names);
+        for (const std::string& n : names) expectNothingCutOff(n);
         ++step_;
         QString dir = qEnvironmentVariable("TRAINER_SCREENS");
         if (!saveGrabs || dir.isEmpty()) return;
@@ -325,6 +361,104 @@ TEST_F(ViewRoad, RightButtonOnTheLockedStemPopsUpTheModelsMenuOnly) {
     QApplication::sendEvent(area, &menuEvent);
     QApplication::processEvents();
     EXPECT_FALSE(ownMenu);
+}
+
+// Practice screens: "分析" lies over the option frame and takes the click itself.
+TEST_F(ViewRoad, AnalysisButtonsOfThePracticeScreensAreOnTop) {
+    const struct {
+        int chapter, section;
+        const char* form;
+    } screens[] = {{0, 0, "Form6"}, {4, 0, "Form43"}, {7, 0, "Form45"}, {11, 0, "Form40"}};
+    trainer.click("Form1", "Image1");
+    trainer.click("Form59", "Command2");
+    for (const auto& s : screens) {
+        trainer.click("Form2", "Optton", s.chapter);
+        trainer.select(trainer.Form2.List1, s.section);
+        trainer.click("Form2", "Command1");
+        view.sync();
+        QWidget* button = widget(s.form, "Command1");
+        ASSERT_NE(button, nullptr);
+        QWidget* win = view.window(s.form);
+        QPoint centre = button->mapTo(win, button->rect().center());
+        EXPECT_EQ(win->childAt(centre), button) << s.form;
+        trainer.click(s.form, "Command5");
+    }
+}
+
+TEST_F(ViewRoad, ScreenReadersFindNamesAndRadioButtons) {
+    trainer.click("Form1", "Image1");
+    trainer.click("Form59", "Command2");
+    trainer.click("Form2", "Optton", 0);
+    trainer.click("Form2", "Command1");
+    view.sync();
+    EXPECT_EQ(widget("Form6", "Text1")->accessibleName(), "判断结果");
+    QAccessibleInterface* option = QAccessible::queryAccessibleInterface(widget("Form6", "Optbutton", 0));
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->role(), QAccessible::RadioButton);
+    // A group may still show none selected.
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(as<QRadioButton>(widget("Form6", "Optbutton", i))->isChecked());
+}
+
+TEST_F(ViewRoad, ExamPagesAreNamedKeptOutOfTheTaskbarAndKeepTheFocusOnTheEntry) {
+    click(byAccessibleName("Form1", "进入"));
+    click(widget("Form59", "Command4"));
+    clickRadio(widget("Form47", "Option1", 1));
+    click(widget("Form47", "Command4"));
+    EXPECT_EQ(view.window("Form12")->accessibleName(), "无纸化考试系统");
+    click(byAccessibleName("Form12", "开始登录"));
+    EXPECT_EQ(widget("Form13", "Text1")->accessibleName(), "准考证号");
+    QTest::keyClicks(widget("Form13", "Text1"), "385526647735");
+    click(byAccessibleName("Form13", "登 录"));
+    click(byAccessibleName("Form14", "开始考试"));
+    wait(trainer, view, 8000);
+    click(widget("Form15", "Check1"));
+    click(byAccessibleName("Form15", "开始考试并计时"));
+    EXPECT_EQ(view.window("Form42")->accessibleName(), "考试状态条");
+    for (const char* name : {"Form12", "Form13", "Form14", "Form15", "Form42"})
+        EXPECT_EQ(view.window(name)->windowFlags() & Qt::WindowType_Mask, Qt::Tool) << name;
+    EXPECT_EQ(view.window("Form16")->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+
+    click(widget("Form42", "Label6"));
+    wait(trainer, view, 5000);
+    QWidget* entry = widget("Form25", "Text1");
+    QWidget* end = widget("Form25", "Command1");
+    for (const char* wrong : {"1", "2"}) {
+        QTest::keyClicks(entry, wrong);
+        EXPECT_TRUE(entry->accessibleName() == "结束密码");  // never the typed text
+        end->setFocus();
+        click(end);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), entry) << "after the wrong password " << wrong;
+    }
+}
+
+// The real platform: message boxes and settings.
+TEST(QtPlatform, ALongUnbrokenMessageWrapsInsideItsBox) {
+    view::QtPlatform platform;
+    const QString digits = QString(500, '7');
+    int width = 0;
+    QTimer::singleShot(0, [&width] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            width = box->width();
+            box->done(0);
+        }
+    });
+    platform.messageBox({"准考证号" + digits.toStdString() + "不存在！", ui::mb::OKOnly, 0, 1, "提示", ""});
+    EXPECT_GT(width, 0);
+    EXPECT_LE(width, 800);
+}
+
+TEST(QtPlatform, SettingsAreReadAsPlainTextAndEmptyFallsBack) {
+    auto dir = scratch() / "settings";
+    std::filesystem::create_directories(dir / "vfp-trainer");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.string()));
+    const std::pair<const char*, const char*> rows[] = {
+        {"endPassword=86,079", "86,079"}, {"endPassword=", "86079"}, {"other=1", "86079"}, {"endPassword=24680", "24680"}};
+    for (auto [line, want] : rows) {
+        std::ofstream(dir / "vfp-trainer" / "vfp-trainer.conf") << "[exam]\n" << line << "\n";
+        view::QtPlatform platform;
+        EXPECT_EQ(platform.setting("exam/endPassword", "86079"), want) << line;
+    }
 }
 
 // A small window of our own for what the trainer's screens do not show directly.
