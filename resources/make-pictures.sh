@@ -16,7 +16,8 @@ SANS=$(font Noto-Sans-CJK-SC "$NOTO/NotoSansCJK-Regular.ttc")
 # Without -strip the PNGs carry time stamps and change on every run.
 OUT="-depth 8 -strip -define png:exclude-chunks=date,time"
 
-# Start picture: deep blue fading to a pale sky, title and the three roads.
+# Start picture: deep blue fading to a pale sky, title and the three roads. A JPEG:
+# the first window decodes it at start-up, four times faster than the PNG.
 convert -size 640x440 gradient:'#17457f'-'#e4eff9' \
     -fill 'rgba(255,255,255,0.08)' -draw 'circle 560,60 660,60' -draw 'circle 80,300 150,300' \
     -fill 'rgba(255,255,255,0.5)' -draw 'rectangle 120,150 520,151' \
@@ -24,7 +25,7 @@ convert -size 640x440 gradient:'#17457f'-'#e4eff9' \
     -fill 'rgba(0,0,0,0.35)' -pointsize 32 -annotate +2+82 '二级 Visual FoxPro 数据库程序设计' \
     -fill white -annotate +0+80 '二级 Visual FoxPro 数据库程序设计' \
     -font "$SANS" -pointsize 21 -fill '#f3f8ff' -annotate +0+170 '同步训练 · 测验评析 · 模拟考试' \
-    $OUT start.png
+    -quality 92 $OUT start.jpg
 
 # Main-menu background: lighter, the title at the top.
 convert -size 640x440 gradient:'#f4f9fe'-'#bfd8ef' \

@@ -45,7 +45,7 @@ void StartWindow::design() {
     setSize(640, 440);
     setCentered(true);
     setBorder(ui::Border::FixedSingle, false, false);
-    setPicture("start.png");
+    setPicture("start.jpg");
     Image1.move(250, 330, 140, 44);
     Image1.setPicture("enter.png");
     Image1.setAccessibleName("进入");
