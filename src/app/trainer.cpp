@@ -8,12 +8,12 @@ void Trainer::start() {
     dispatch([&] { Form1.Show(); });
 }
 
-practice::ChoicePracticeFrame& Trainer::choiceScreen(practice::ChoiceScreen which) {
+practice::ChoicePracticeFrame& Trainer::choiceScreen(shell::ChoiceScreen which) {
     switch (which) {
-        case practice::ChoiceScreen::Form6: return Form6;
-        case practice::ChoiceScreen::Form43: return Form43;
-        case practice::ChoiceScreen::Form45: return Form45;
-        case practice::ChoiceScreen::Form40: break;
+        case shell::ChoiceScreen::Form6: return Form6;
+        case shell::ChoiceScreen::Form43: return Form43;
+        case shell::ChoiceScreen::Form45: return Form45;
+        case shell::ChoiceScreen::Form40: break;
     }
     return Form40;
 }

@@ -74,5 +74,5 @@ public:
     exam::ChoicePaper Form11{*this};
     exam::JudgementScreen Form61{*this};
 
-    practice::ChoicePracticeFrame& choiceScreen(practice::ChoiceScreen which);
+    practice::ChoicePracticeFrame& choiceScreen(shell::ChoiceScreen which);
 };

@@ -2,44 +2,42 @@
 
 namespace practice {
 
-ChoiceScreen choiceScreenFor(int i, int k) {
-    if (i <= 2) return ChoiceScreen::Form6;
-    if (i == 3) return k <= 4 ? ChoiceScreen::Form6 : ChoiceScreen::Form43;
-    if (i <= 5) return ChoiceScreen::Form43;
-    if (i == 6) return k == 0 ? ChoiceScreen::Form43 : ChoiceScreen::Form45;
-    if (i <= 10) return ChoiceScreen::Form45;
-    return ChoiceScreen::Form40;
+namespace {
+const shell::Section* section(int chapter, int k) {
+    if (chapter < 0 || chapter >= static_cast<int>(shell::kChapterCatalog.size())) return nullptr;
+    auto sections = shell::kChapterCatalog[static_cast<std::size_t>(chapter)].sections;
+    if (k < 0 || static_cast<std::size_t>(k) >= sections.size()) return nullptr;
+    return &sections[static_cast<std::size_t>(k)];
+}
+}  // namespace
+
+ChoiceScreen choiceScreenFor(int chapter, int k) {
+    if (const shell::Section* s = section(chapter, k)) return s->screen;
+    if (chapter < 0 || chapter >= static_cast<int>(shell::kChapterCatalog.size())) return ChoiceScreen::Form40;
+    return shell::kChapterCatalog[static_cast<std::size_t>(chapter)].otherScreen;
 }
 
-std::vector<const char*> choiceSetItems(int i, int k) {
-    switch (choiceScreenFor(i, k)) {
-        case ChoiceScreen::Form6:
-            if ((i == 2 && (k == 0 || k == 2)) || (i == 3 && k == 3)) return {"第一套", "第二套"};
-            return {"共一套"};
-        case ChoiceScreen::Form43:
-            if (i == 4 && k == 1) return {"第一套", "第二套"};
-            return {"共一套"};
-        case ChoiceScreen::Form45: return {"共一套"};
-        case ChoiceScreen::Form40: return {"第一套"};
+std::vector<const char*> choiceSetItems(int chapter, int k) {
+    const shell::Section* s = section(chapter, k);
+    shell::SetList sets = s ? s->sets
+                            : choiceScreenFor(chapter, k) == ChoiceScreen::Form40 ? shell::SetList::FirstSet
+                                                                                  : shell::SetList::OneSet;
+    switch (sets) {
+        case shell::SetList::TwoSets: return {"第一套", "第二套"};
+        case shell::SetList::FirstSet: return {"第一套"};
+        case shell::SetList::OneSet: break;
     }
-    return {};
+    return {"共一套"};
 }
 
-std::vector<const char*> questionTypes(int i, int k) {
-    constexpr const char* choice = "选择题";
-    constexpr const char* fill = "填空题";
-    constexpr const char* operation = "操作题";
-    constexpr const char* application = "应用题";
-    switch (i) {
-        case 1: case 2: case 3: case 5: case 9: return {choice, fill, operation};
-        case 4: return k == 0 ? std::vector{choice, fill} : std::vector{choice, fill, operation};
-        case 6: return {choice, fill, application};
-        case 7:
-            if (k == 0) return {choice, fill};
-            return k == 1 ? std::vector{choice, fill, operation} : std::vector{choice, fill, application};
-        case 8: return k == 0 ? std::vector{choice, fill} : std::vector{choice, fill, application};
-        default: return {choice, fill};
-    }
+std::vector<const char*> questionTypes(int chapter, int k) {
+    if (chapter < 0 || chapter >= static_cast<int>(shell::kChapterCatalog.size())) return {};
+    const shell::Section* s = section(chapter, k);
+    shell::ExtraType extra = s ? s->extra : shell::kChapterCatalog[static_cast<std::size_t>(chapter)].otherExtra;
+    std::vector<const char*> types = {"选择题", "填空题"};
+    if (extra == shell::ExtraType::Operation) types.push_back("操作题");
+    if (extra == shell::ExtraType::Application) types.push_back("应用题");
+    return types;
 }
 
 }  // namespace practice

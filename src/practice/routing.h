@@ -1,17 +1,17 @@
 #pragma once
-// Which practice screen serves a chapter and section, what the hand-over writes
-// into it, and which question types a section offers.
-#include <array>
+// What the routing table says for the chapter and section chosen on the
+// study-subject screen (section -1: none chosen).
 #include <vector>
+
+#include "shell/catalog.h"
 
 namespace practice {
 
-enum class ChoiceScreen { Form6, Form43, Form45, Form40 };
+using shell::ChoiceScreen;
 
-// The choice-practice screen that holds the questions of chapter i, section k.
 ChoiceScreen choiceScreenFor(int chapter, int section);
 
-// The set list written into that screen.
+// The set list written into the choice screen.
 std::vector<const char*> choiceSetItems(int chapter, int section);
 
 // The question types a practice screen offers in its type combo.

@@ -1,19 +1,37 @@
 #pragma once
-// The chapters and sections of synchronized training, with one overview per section.
+// The chapters and sections of synchronized training: one overview per section and
+// the routing of its practice, the one table the study-subject screen and the
+// practice screens' type switch read.
 #include <array>
 #include <span>
 #include <string_view>
 
 namespace shell {
 
+// Which choice-practice screen holds a section's questions.
+enum class ChoiceScreen { Form6, Form43, Form45, Form40 };
+
+// The set list that screen shows: "共一套"; "第一套" and "第二套"; or "第一套" alone.
+enum class SetList { OneSet, TwoSets, FirstSet };
+
+// The question type a section offers after "选择题" and "填空题", if any.
+enum class ExtraType { None, Operation, Application };
+
+// A section, with where its practice is routed.
 struct Section {
     std::string_view name;
     std::string_view overview;  // one line, no line break
+    ChoiceScreen screen;
+    SetList sets;
+    ExtraType extra;
 };
 
 struct Chapter {
     std::string_view caption;
     std::span<const Section> sections;
+    // When no section of the list is chosen.
+    ChoiceScreen otherScreen;
+    ExtraType otherExtra;
 };
 
 // Index 0 to 10: Visual FoxPro chapters; 11 to 14: public basics.

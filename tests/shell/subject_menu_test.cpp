@@ -180,6 +180,47 @@ TEST_F(Subjects, PracticeLoadWithNoChapterChosenLeavesTheCombosEmpty) {
     EXPECT_EQ(c.app.Form43.List1.listCount(), 0);
 }
 
+// The routing table, chapter by chapter: per section (in list order) the choice
+// screen, the number of items of its set list and the third question type.
+TEST(Routing, EverySectionGoesWhereItsQuestionsAre) {
+    struct Row {
+        int chapter;
+        const char* screens;  // 6, 3 (Form43), 5 (Form45), 0 (Form40)
+        const char* sets;     // 1 "共一套", 2 "第一套"/"第二套", F "第一套"
+        const char* third;    // - none, O "操作题", A "应用题"
+    };
+    const Row rows[] = {
+        {0, "6666", "1111", "----"},         {1, "6666", "1111", "OOOO"},
+        {2, "666", "212", "OOO"},            {3, "66666333", "11121111", "OOOOOOOO"},
+        {4, "3333", "1211", "-OOO"},         {5, "33", "11", "OO"},
+        {6, "3555", "1111", "AAAA"},         {7, "55555", "11111", "-OAAA"},
+        {8, "555", "111", "-AA"},            {9, "555", "111", "OOO"},
+        {10, "55", "11", "--"},              {11, "00000000", "FFFFFFFF", "--------"},
+        {12, "000", "FFF", "---"},           {13, "00000", "FFFFF", "-----"},
+        {14, "0000", "FFFF", "----"},
+    };
+    auto screen = [](char c) {
+        return c == '6' ? shell::ChoiceScreen::Form6
+               : c == '3' ? shell::ChoiceScreen::Form43
+               : c == '5' ? shell::ChoiceScreen::Form45
+                          : shell::ChoiceScreen::Form40;
+    };
+    for (const Row& r : rows) {
+        std::size_t n = std::string_view(r.screens).size();
+        ASSERT_EQ(shell::kChapterCatalog[static_cast<std::size_t>(r.chapter)].sections.size(), n) << r.chapter;
+        for (int k = 0; k < static_cast<int>(n); ++k) {
+            SCOPED_TRACE("chapter " + std::to_string(r.chapter) + " section " + std::to_string(k));
+            EXPECT_EQ(practice::choiceScreenFor(r.chapter, k), screen(r.screens[k]));
+            auto sets = practice::choiceSetItems(r.chapter, k);
+            char setsCode = sets.size() == 2 ? '2' : std::string(sets[0]) == "第一套" ? 'F' : '1';
+            EXPECT_EQ(setsCode, r.sets[k]);
+            auto types = practice::questionTypes(r.chapter, k);
+            std::string third = types.size() == 3 ? types[2] : "";
+            EXPECT_EQ(third, r.third[k] == 'O' ? "操作题" : r.third[k] == 'A' ? "应用题" : "");
+        }
+    }
+}
+
 TEST(QuestionTypes, NoSectionCountsAsAnyOtherSection) {
     auto third = [](int i) { return std::string(practice::questionTypes(i, -1).back()); };
     EXPECT_EQ(third(4), "操作题");
