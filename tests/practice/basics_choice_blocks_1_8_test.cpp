@@ -306,6 +306,8 @@ TEST(BasicsChoiceBlocks1To8, BinarySearchAnswersFollowFromTheTables) {
         EXPECT_TRUE(std::is_sorted(table.begin(), table.end()));
         return std::make_pair(table, n.back());
     };
+    // Rounding the middle up would change the answer of 10 (3 probes, not 4), so the stems say which.
+    for (int k : {2, 5, 9, 10}) EXPECT_NE(question(7, k).stem.find("中间位置向下取整"), Text::npos) << k;
     for (int k : {2, 10}) {
         SCOPED_TRACE(k);
         auto [table, target] = tableAndTarget(k);
