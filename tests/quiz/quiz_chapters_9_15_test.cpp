@@ -265,16 +265,18 @@ TEST(QuizChapters9To15, QuotedItemsReadExactly) {
 }
 
 // The two statements split over two lines: the mark that ends the first line
-// decides which option is right.
+// decides which option is right. The right ones end in an ASCII " ;", the
+// line continuation a command accepts; the wrong ones end in "，", nothing or
+// "．".
 TEST(QuizChapters9To15, TwoLineStatementsKeepTheirLineEndings) {
-    const Text join7 = "SELECT 民族，名次 FROM 考生资料，考生成绩";
+    const Text join7 = "SELECT 民族,名次 FROM 考生资料,考生成绩";
     const Text where7 = "WHERE(成绩>90)AND(考生资料.学号=考生成绩.学号)";
     const QuizQuestion* q7 = content::question(&quiz::kQuizChapter9, 7);
     ASSERT_NE(q7, nullptr);
     EXPECT_EQ(q7->options[0], "(A)" + std::string(join7) + "，\r\n" + std::string(where7));
     EXPECT_EQ(q7->options[1], "(B)" + std::string(join7));
     EXPECT_EQ(q7->options[2], "(C)" + std::string(join7) + "\r\n" + std::string(where7));
-    EXPECT_EQ(q7->options[3], "(D)" + std::string(join7) + "；\r\n" + std::string(where7));
+    EXPECT_EQ(q7->options[3], "(D)" + std::string(join7) + " ;\r\n" + std::string(where7));
     EXPECT_EQ(testing_support::splitLines(std::string(q7->review)).size(), 9u);
 
     const Text in9 = "SELECT 姓名 FROM 考生资料 WHERE 学号 IN";
@@ -283,7 +285,7 @@ TEST(QuizChapters9To15, TwoLineStatementsKeepTheirLineEndings) {
     ASSERT_NE(q9, nullptr);
     EXPECT_EQ(q9->options[0], "(A)" + std::string(in9));
     EXPECT_EQ(q9->options[1].find("\r\n"), Text::npos);
-    EXPECT_EQ(q9->options[2], "(C)" + std::string(in9) + "；\r\n" + std::string(sub9));
+    EXPECT_EQ(q9->options[2], "(C)" + std::string(in9) + " ;\r\n" + std::string(sub9));
     EXPECT_EQ(q9->options[3], "(D)" + std::string(in9) + "．\r\n" + std::string(sub9));
     EXPECT_EQ(testing_support::splitLines(std::string(q9->review)).size(), 8u);
 }

@@ -52,20 +52,20 @@ constinit const content::QuizQuestion kSql[] = {
      "正确答案：A",
      'A'},
     {"7.设有“考生资料”（学号、姓名、民族）和“考生成绩”（学号、成绩、名次）两个表，查询成绩高于90分的考生的民族和名次，分两行输入的正确命令是（）",
-     {"(A)SELECT 民族，名次 FROM 考生资料，考生成绩，\r\n"
+     {"(A)SELECT 民族,名次 FROM 考生资料,考生成绩，\r\n"
       "WHERE(成绩>90)AND(考生资料.学号=考生成绩.学号)",
-      "(B)SELECT 民族，名次 FROM 考生资料，考生成绩",
-      "(C)SELECT 民族，名次 FROM 考生资料，考生成绩\r\n"
+      "(B)SELECT 民族,名次 FROM 考生资料,考生成绩",
+      "(C)SELECT 民族,名次 FROM 考生资料,考生成绩\r\n"
       "WHERE(成绩>90)AND(考生资料.学号=考生成绩.学号)",
-      "(D)SELECT 民族，名次 FROM 考生资料，考生成绩；\r\n"
+      "(D)SELECT 民族,名次 FROM 考生资料,考生成绩 ;\r\n"
       "WHERE(成绩>90)AND(考生资料.学号=考生成绩.学号)"},
      "7.设有“考生资料”（学号、姓名、民族）和“考生成绩”（学号、成绩、名次）两个表，查询成绩高于90分的考生的民族和名次，分两行输入的正确命令是（）\r\n"
-     "(A) SELECT 民族，名次 FROM 考生资料，考生成绩，\r\n"
+     "(A) SELECT 民族,名次 FROM 考生资料,考生成绩，\r\n"
      "WHERE(成绩>90)AND(考生资料.学号=考生成绩.学号) \r\n"
-     "(B)SELECT 民族，名次 FROM 考生资料，考生成绩\r\n"
-     "(C)SELECT 民族，名次 FROM 考生资料，考生成绩\r\n"
+     "(B)SELECT 民族,名次 FROM 考生资料,考生成绩\r\n"
+     "(C)SELECT 民族,名次 FROM 考生资料,考生成绩\r\n"
      "WHERE(成绩>90)AND(考生资料.学号=考生成绩.学号)  \r\n"
-     "(D)SELECT 民族，名次 FROM 考生资料，考生成绩；\r\n"
+     "(D)SELECT 民族,名次 FROM 考生资料,考生成绩 ;\r\n"
      "WHERE(成绩>90)AND(考生资料.学号=考生成绩.学号)\r\n"
      "正确答案：D",
      'D'},
@@ -82,14 +82,14 @@ constinit const content::QuizQuestion kSql[] = {
     {"9.利用“考生资料”（学号、姓名、民族）和“考生成绩”（学号、成绩、名次）两个表，查询成绩为99分的考生的姓名，分两行输入的正确命令是（）",
      {"(A)SELECT 姓名 FROM 考生资料 WHERE 学号 IN",
       "(B)SELECT 姓名 FROM 考生资料 WHERE 成绩=99",
-      "(C)SELECT 姓名 FROM 考生资料 WHERE 学号 IN；\r\n"
+      "(C)SELECT 姓名 FROM 考生资料 WHERE 学号 IN ;\r\n"
       "(SELECT 学号 FROM 考生成绩 WHERE 成绩=99)",
       "(D)SELECT 姓名 FROM 考生资料 WHERE 学号 IN．\r\n"
       "(SELECT 学号 FROM 考生成绩 WHERE 成绩=99)"},
      "9.利用“考生资料”（学号、姓名、民族）和“考生成绩”（学号、成绩、名次）两个表，查询成绩为99分的考生的姓名，分两行输入的正确命令是（）\r\n"
      "(A) SELECT 姓名 FROM 考生资料 WHERE 学号 IN\r\n"
      "(B)SELECT 姓名 FROM 考生资料 WHERE 成绩=99   \r\n"
-     "(C)SELECT 姓名 FROM 考生资料 WHERE 学号 IN；\r\n"
+     "(C)SELECT 姓名 FROM 考生资料 WHERE 学号 IN ;\r\n"
      "(SELECT 学号 FROM 考生成绩 WHERE 成绩=99)\r\n"
      "(D)SELECT 姓名 FROM 考生资料 WHERE 学号 IN．\r\n"
      "(SELECT 学号 FROM 考生成绩 WHERE 成绩=99) \r\n"
