@@ -310,12 +310,13 @@ const std::vector<OptionShape>& optionShapes() {
         {&secondQueries(), 36, {0, 1, 2, 3}, "\r\n", 3, {";"}},
         {&secondQueries(), 26, {1, 2, 3}, "\r\n", 3, {";"}},
         {&secondQueries(), 22, {0, 1, 2, 3}, "\r\n", 3, {";", "; "}},
-        {&secondQueries(), 28, {0, 1, 2, 3}, "\r\n", 3, {";", ""}},
+        {&secondQueries(), 28, {0, 1, 2, 3}, "\r\n", 3, {";", ";"}},
         {&secondQueries(), 25, {0}, "\r\n", 3, {";"}},
         {&secondQueries(), 25, {1, 2, 3}, "\r\n", 3, {";", ";"}},
         {&secondQueries(), 30, {0, 1, 2, 3}, "\r\n", 4, {";"}},
         {&secondQueries(), 31, {0, 1}, "\r\n", 4, {""}},
-        {&secondQueries(), 31, {2, 3}, "\r\n", 4, {"；"}},
+        {&secondQueries(), 31, {2}, "\r\n", 4, {"；"}},
+        {&secondQueries(), 31, {3}, "\r\n", 4, {";"}},
         {&secondQueries(), 20, {0, 1, 2, 3}, "\n\r", 3, {";"}},
         {&definition(), 4, {0, 1, 2, 3}, "\r\n", 3, {";", ""}},
         {&definition(), 6, {0, 1, 2, 3}, "\r\n", 6, {";"}},
@@ -367,9 +368,34 @@ TEST(VfpDataChoiceBlocks6To11, OurStatementsContinueWithTheTypedSemicolon) {
             for (Text o : question.options) marks += occurrences(o, "；");
             std::size_t want = 0;
             if (f.block == &secondQueries() && n == 10) want = 2;
-            if (f.block == &secondQueries() && n == 31) want = 2;
+            if (f.block == &secondQueries() && n == 31) want = 1;
             EXPECT_EQ(marks, want) << at(f, n);
         }
+}
+
+TEST(VfpDataChoiceBlocks6To11, DoublePrimeMarksStandOnlyWhereTheyAreNoCode) {
+    // A keyed statement must run as typed, so its strings use ASCII quotes. The
+    // marks stay in the two quoted questions' other texts and in the input
+    // typed at an ACCEPT prompt, where they are characters of the string.
+    auto quoted = [](const ChoiceBlock* b, int n) {
+        return (b == &secondQueries() && (n == 10 || n == 31)) || (b == &programFiles() && (n == 8 || n == 9));
+    };
+    for (const BlockFacts& f : facts())
+        for (int n = 1; n <= static_cast<int>(f.block->questions.size()); ++n) {
+            SCOPED_TRACE(at(f, n));
+            const ChoiceQuestion& question = q(*f.block, n);
+            bool typedInput = f.block == &programFiles();
+            for (Text mark : {"〝", "〞", "；"}) {
+                if (!typedInput || mark == Text("；")) {
+                    EXPECT_EQ(keyed(question).find(mark), Text::npos) << keyed(question);
+                }
+                if (quoted(f.block, n)) continue;
+                EXPECT_EQ(question.stem.find(mark), Text::npos);
+                for (Text o : question.options) EXPECT_EQ(o.find(mark), Text::npos) << o;
+            }
+        }
+    // The ACCEPT command itself is typed with ASCII quotes.
+    EXPECT_TRUE(startsWith(q(programFiles(), 9).stem, "9.执行如下命令：ACCEPT \"请输入数据：\" TO js"));
 }
 
 TEST(VfpDataChoiceBlocks6To11, OnlyTheListedTextsEndWithBlanks) {
@@ -415,8 +441,8 @@ TEST(VfpDataChoiceBlocks6To11, QuotedQuestionsAreExact) {
                                                       "    WHERE 工资>3000 AND (车间=〝W1〞OR 车间=〝W2〞)",
                                                       "(C) SELECT 姓名 FROM 车间；\r\n"
                                                       "    WHERE 工资>3000 OR 车间=〝W1〞OR 车间=〝W2〞",
-                                                      "(D) SELECT 姓名 FROM 车间；\r\n"
-                                                      "    WHERE 工资>3000 AND (车间=〝W1〞OR 车间=〝W2〞)"}));
+                                                      "(D) SELECT 姓名 FROM 车间;\r\n"
+                                                      "    WHERE 工资>3000 AND (车间=\"W1\"OR 车间=\"W2\")"}));
 
     const ChoiceQuestion& update = q(manipulation(), 3);
     EXPECT_EQ(update.stem, "3.SQL语句中，UPDATE命令的功能是（）");
@@ -425,7 +451,7 @@ TEST(VfpDataChoiceBlocks6To11, QuotedQuestionsAreExact) {
     const ChoiceQuestion& view = q(definition(), 19);
     EXPECT_EQ(view.stem,
               "19.有如下SQL语句：\r\n"
-              "  CREATE VIEW stock_view AS SELECT *  FROM stock WHERE 交易所=〝深圳〞\r\n"
+              "  CREATE VIEW stock_view AS SELECT *  FROM stock WHERE 交易所=\"深圳\"\r\n"
               "  执行该语句后产生的视图包含的记录个数是（）。");
     EXPECT_EQ(view.options, (std::array<Text, 4>{"(A)1", "(B)2", "(C)3", "(D)4"}));
     EXPECT_EQ(content::shownStem(definition(), view),
@@ -438,7 +464,7 @@ TEST(VfpDataChoiceBlocks6To11, QuotedQuestionsAreExact) {
 
     const ChoiceQuestion& accept = q(programFiles(), 9);
     EXPECT_EQ(accept.stem,
-              "9.执行如下命令：ACCEPT 〝请输入数据：〞 TO js  \r\n"
+              "9.执行如下命令：ACCEPT \"请输入数据：\" TO js  \r\n"
               "用户在光标闪烁处输入：〝4+5〞，则 ? js的值为（）。");
     EXPECT_EQ(accept.options, (std::array<Text, 4>{"(A) 4+5", "(B) 〝4+5〞", "(C) 9", "(D) 〝9〞"}));
 }
@@ -631,7 +657,8 @@ TEST(VfpDataChoiceBlocks6To11, StockRowsGiveTheKeyedAnswers) {
     auto top = std::max_element(stock.begin(), stock.end(), [](auto& a, auto& b) { return a.price < b.price; });
     EXPECT_EQ(keyedBody(q(secondQueries(), 13)), "a[1]的内容为" + top->priceText);
 
-    // 14: groups come out in the order of the exchange; the second group's average.
+    // 14: the query orders the groups by exchange; the second group's average.
+    EXPECT_NE(q(secondQueries(), 14).stem.find("GROUP BY 交易所 ORDER BY 交易所"), Text::npos);
     std::map<std::string, std::pair<double, int>> perExchange;
     for (auto& s : stock) {
         perExchange[s.exchange].first += s.price;
@@ -663,8 +690,9 @@ TEST(VfpDataChoiceBlocks6To11, AuthorAndBookRowsGiveTheKeyedAnswers) {
     std::map<std::string, int> booksOf;
     for (auto& b : books) ++booksOf[b[4]];
 
-    // 21: the groups come out in the order of the publisher (its code order is
-    // its pinyin order here); the last one with its lowest price.
+    // 21: the query orders the groups by publisher (code order and pinyin order
+    // agree here); the last one with its lowest price.
+    EXPECT_NE(q(secondQueries(), 21).stem.find("GROUP BY 出版单位 ORDER BY 出版单位"), Text::npos);
     std::map<std::string, double> lowest;
     for (auto& b : books) {
         double price = std::stod(b[3]);

@@ -166,7 +166,7 @@ constinit const ChoiceQuestion kQueriesSecondSet[] = {
       "(C)查询即在班级号为W1，又在班级号为W2的学生记录",
       "(D)语句错误，不能执行"},
      'B',
-     "   UNION把两个SELECT语句的查询结果合并成一个结果，即求两个结果的并集：前一个查询得到班级号为W1的记录，后一个得到班级号为W2的记录，合并后就是班级号为W1或者W2的记录。"},
+     "   UNION把两个SELECT语句的查询结果合并成一个结果，即求两个结果的并集：前一个查询得到班级号为W1的记录，后一个得到班级号为W2的记录，合并后就是班级号为W1或者W2的记录（语句中的〝〞和；输入时应为英文半角的引号和分号）。"},
     // 11
     {"11.上表的表名为stock，执行如下SQL语句后________。\r\n"
      "   SELECT * FROM stock INTO DBF stock ORDER BY 单价",
@@ -202,14 +202,14 @@ constinit const ChoiceQuestion kQueriesSecondSet[] = {
     // 14
     {"14.有如下SQL语句：\r\n"
      "   SELECT 交易所,AVG(单价) AS 均价 FROM stock;\r\n"
-     "   GROUP BY 交易所 INTO DBF temp\r\n"
+     "   GROUP BY 交易所 ORDER BY 交易所 INTO DBF temp\r\n"
      "执行该语句后temp表中第2条记录的“均价”字段的内容是________。",
      {"(A)13.00",
       "(B)14.40",
       "(C)28.80",
       "(D)12.50"},
      'B',
-     "   按交易所分组后得到“上海”和“深圳”两条记录，分组结果按交易所的值升序排列，第2条记录是“深圳”。深圳的两只股票单价为18.20和10.60，平均值为14.40。",
+     "   按交易所分组后得到“上海”和“深圳”两条记录，ORDER BY 交易所使它们按交易所升序排列，第2条记录是“深圳”。深圳的两只股票单价为18.20和10.60，平均值为14.40。",
      kStockRun},
     // 15
     {"15.有如下SQL语句：\r\n"
@@ -274,14 +274,14 @@ constinit const ChoiceQuestion kQueriesSecondSet[] = {
      "   EXISTS用来检查内层查询是否有结果：对“仓库”表的每条记录，内层查询找该仓库的职工，找得到时条件成立。NOT EXISTS查到的是没有职工的仓库；EXISTS前面不能写字段名。"},
     // 21
     {"21.执行如下SQL语句：\r\n"
-     "  SELECT 出版单位,MIN(价格) FROM 图书 GROUP BY 出版单位\r\n"
+     "  SELECT 出版单位,MIN(价格) FROM 图书 GROUP BY 出版单位 ORDER BY 出版单位\r\n"
      "   查询结果中最后一条记录的值是（）。",
      {"(A)博思书社 32.00",
       "(B)晨星书社 28.50",
       "(C)远帆书社 26.00",
       "(D)远帆书社 41.50 "},
      'C',
-     "   按出版单位分组后得到博思书社、晨星书社和远帆书社三条记录，分组结果按出版单位升序排列，最后一条是远帆书社；它出版的两本书价格为26.00和41.50，最低价格是26.00。",
+     "   按出版单位分组后得到博思书社、晨星书社和远帆书社三条记录，ORDER BY 出版单位使它们按出版单位升序排列，最后一条是远帆书社；它出版的两本书价格为26.00和41.50，最低价格是26.00。",
      kBooksRun},
     // 22
     {"22.求出所在城市为“北京”的作者所写的图书的作者姓名、书名和价格，查询结果按价格降序排列，正确的命令是（）。",
@@ -368,16 +368,16 @@ constinit const ChoiceQuestion kQueriesSecondSet[] = {
     // 28
     {"28.查询职工人数在10人以上（含10人）的部门的部门名和职工人数，并按职工人数降序排列，正确的命令是（）。",
      {"(A)SELECT 部门名,COUNT(职工号) AS 职工人数 FROM 部门,职工;\r\n"
-      "   WHERE 部门.部门号=职工.部门号 GROUP BY 部门名\r\n"
+      "   WHERE 部门.部门号=职工.部门号 GROUP BY 部门名;\r\n"
       "   HAVING COUNT(*)>=10 ORDER BY COUNT(职工号) ASC",
       "(B)SELECT 部门名,COUNT(职工号) AS 职工人数 FROM 部门,职工;\r\n"
-      "   WHERE 部门.部门号=职工.部门号 GROUP BY 部门名\r\n"
+      "   WHERE 部门.部门号=职工.部门号 GROUP BY 部门名;\r\n"
       "   HAVING COUNT(*)>=10 ORDER BY COUNT(职工号) DESC",
       "(C)SELECT 部门名,COUNT(职工号) AS 职工人数 FROM 部门,职工;\r\n"
-      "   WHERE 部门.部门号=职工.部门号 GROUP BY 部门名\r\n"
+      "   WHERE 部门.部门号=职工.部门号 GROUP BY 部门名;\r\n"
       "   HAVING COUNT(*)>=10 ORDER BY 职工人数 ASC",
       "(D)SELECT 部门名,COUNT(职工号) AS 职工人数 FROM 部门,职工;\r\n"
-      "   WHERE 部门.部门号=职工.部门号 GROUP BY 部门名\r\n"
+      "   WHERE 部门.部门号=职工.部门号 GROUP BY 部门名;\r\n"
       "   HAVING COUNT(*)>=10 ORDER BY 职工人数 DESC"},
      'D',
      "   按部门分组统计人数，用HAVING COUNT(*)>=10保留10人以上的部门；Visual FoxPro的ORDER BY只能按查询结果中的列排序，不能写COUNT(职工号)这样的函数，应按列名“职工人数”排序，降序要加DESC。",
@@ -415,8 +415,8 @@ constinit const ChoiceQuestion kQueriesSecondSet[] = {
       "    WHERE 工资>3000 AND (车间=〝W1〞OR 车间=〝W2〞)",
       "(C) SELECT 姓名 FROM 车间；\r\n"
       "    WHERE 工资>3000 OR 车间=〝W1〞OR 车间=〝W2〞",
-      "(D) SELECT 姓名 FROM 车间；\r\n"
-      "    WHERE 工资>3000 AND (车间=〝W1〞OR 车间=〝W2〞)"},
+      "(D) SELECT 姓名 FROM 车间;\r\n"
+      "    WHERE 工资>3000 AND (车间=\"W1\"OR 车间=\"W2\")"},
      'D',
      "   AND的优先级高于OR，“在W1或W2工作”这个条件要用括号括起来，再与工资条件用AND连接。选项（A）没有括号，查到的是W1中工资大于3000的职工和W2的全部职工；选项（B）的条件虽然正确，但第一行末尾没有续行符，两行不能构成一条命令；选项（C）用OR连接了工资条件。"},
     // 32
@@ -517,19 +517,19 @@ constinit const ChoiceQuestion kManipulation[] = {
      'A',
      "   UPDATE命令的格式为UPDATE 表名 SET 字段名=表达式 [WHERE 条件]，没有WHERE条件时更新全部记录；WITH是REPLACE命令的写法，不能用在UPDATE中。"},
     // 5
-    {"5.“学生”表（学号C(4)，姓名C(8)，年龄N(2)）的“学号”字段为主索引，表中已有学号为〝S001〞的记录，下列值表中可以用SQL-INSERT命令插入该表的是（）",
-     {"(A) (〝S001〞,〝王平〞,19)",
-      "(B) (〝S005〞,〝王平〞,19)",
+    {"5.“学生”表（学号C(4)，姓名C(8)，年龄N(2)）的“学号”字段为主索引，表中已有学号为\"S001\"的记录，下列值表中可以用SQL-INSERT命令插入该表的是（）",
+     {"(A) (\"S001\",\"王平\",19)",
+      "(B) (\"S005\",\"王平\",19)",
       "(C) (S005,王平,19)",
-      "(D) (.NULL.,〝王平〞,19)"},
+      "(D) (.NULL.,\"王平\",19)"},
      'B',
-     "   主索引字段的值不能重复，也不能为空值，所以学号不能再取〝S001〞，也不能是.NULL.；字符型数据要用定界符括起来，选项（C）中的S005和王平没有定界符。"},
+     "   主索引字段的值不能重复，也不能为空值，所以学号不能再取\"S001\"，也不能是.NULL.；字符型数据要用定界符括起来，选项（C）中的S005和王平没有定界符。"},
     // 6
     {"6.将“教师”表中姓名为“周明远”的教师的工资增加200元，正确的SQL语句是________。",
-     {"(A) UPDATE 教师 SET 工资=200 WHERE 姓名=〝周明远〞",
-      "(B) UPDATE 教师 工资 WITH 工资+200 FOR 姓名=〝周明远〞",
-      "(C) REPLACE 教师 SET 工资=工资+200 WHERE 姓名=〝周明远〞",
-      "(D) UPDATE 教师 SET 工资=工资+200 WHERE 姓名=〝周明远〞"},
+     {"(A) UPDATE 教师 SET 工资=200 WHERE 姓名=\"周明远\"",
+      "(B) UPDATE 教师 工资 WITH 工资+200 FOR 姓名=\"周明远\"",
+      "(C) REPLACE 教师 SET 工资=工资+200 WHERE 姓名=\"周明远\"",
+      "(D) UPDATE 教师 SET 工资=工资+200 WHERE 姓名=\"周明远\""},
      'D',
      "   SQL的更新语句为UPDATE 表名 SET 字段名=表达式 WHERE 条件。工资增加200应写成工资=工资+200，写成工资=200是把工资改为200；WITH和FOR是REPLACE命令的写法。"},
     // 7
@@ -547,10 +547,10 @@ constinit const ChoiceQuestion kManipulation[] = {
      "   性别 C(2),;\r\n"
      "   年龄 N(2) CHECK 年龄>15 AND 年龄<30)\r\n"
      "下列SQL语句中可以成功执行的是（）。",
-     {"(A)INSERT INTO 学生 VALUES(〝S00001〞,〝李明〞,〝男〞,20)",
-      "(B)INSERT INTO 学生 VALUES(〝S00002〞,〝王平〞,〝女〞,15)",
-      "(C)INSERT INTO 学生 VALUES(〝S00003〞,〝张华〞,〝男〞,30)",
-      "(D)INSERT INTO 学生 VALUES(.NULL.,〝赵丽〞,〝女〞,19)"},
+     {"(A)INSERT INTO 学生 VALUES(\"S00001\",\"李明\",\"男\",20)",
+      "(B)INSERT INTO 学生 VALUES(\"S00002\",\"王平\",\"女\",15)",
+      "(C)INSERT INTO 学生 VALUES(\"S00003\",\"张华\",\"男\",30)",
+      "(D)INSERT INTO 学生 VALUES(.NULL.,\"赵丽\",\"女\",19)"},
      'A',
      "   年龄字段的有效性规则要求年龄大于15并且小于30，选项（B）的15和选项（C）的30都不满足；学号是主关键字并且不允许为空值，选项（D）插入.NULL.会出错。"},
     // 9
@@ -563,8 +563,8 @@ constinit const ChoiceQuestion kManipulation[] = {
      "   SQL的更新命令是UPDATE 表名 SET 字段名=表达式；REPLACE ALL是Visual FoxPro自身的命令，不是SQL语句，UPDATE中也不能使用WITH和ALL。"},
     // 10
     {"10.“学生”表的结构为（学号C(6)，姓名C(8)，出生日期D），向该表插入一条记录，正确的命令是（）。",
-     {"(A)INSERT INTO 学生 VALUES(〝S00101〞,〝林涛〞,〝1990-05-12〞)",
-      "(B)INSERT INTO 学生 VALUES(〝S00101〞,〝林涛〞,{^1990-05-12})",
+     {"(A)INSERT INTO 学生 VALUES(\"S00101\",\"林涛\",\"1990-05-12\")",
+      "(B)INSERT INTO 学生 VALUES(\"S00101\",\"林涛\",{^1990-05-12})",
       "(C)INSERT INTO 学生 VALUES('S00101','林涛',1990-05-12)",
       "(D)INSERT TO 学生 VALUES('S00101','林涛',{^1990-05-12})"},
      'B',
@@ -666,13 +666,13 @@ constinit const ChoiceQuestion kDefinition[] = {
     // 8
     {"8.为数据库表“教师”的“工资”字段设置有效性规则“工资>0”，并将出错提示信息设为“工资必须大于0”，正确的SQL语句是（）",
      {"(A)MODIFY TABLE 教师 ALTER 工资 SET CHECK 工资>0;\r\n"
-      "      ERROR 〝工资必须大于0〞",
+      "      ERROR \"工资必须大于0\"",
       "(B)ALTER TABLE 教师 ALTER 工资 SET CHECK 工资>0;\r\n"
-      "      ERROR 〝工资必须大于0〞",
+      "      ERROR \"工资必须大于0\"",
       "(C)ALTER TABLE 教师 MODIFY 工资 SET CHECK 工资>0;\r\n"
-      "      ERROR 〝工资必须大于0〞",
+      "      ERROR \"工资必须大于0\"",
       "(D)ALTER TABLE 教师 ALTER 工资 SET CHECK 工资>0;\r\n"
-      "      MESSAGE 〝工资必须大于0〞"},
+      "      MESSAGE \"工资必须大于0\""},
      'B',
      "   为已有字段设置有效性规则的格式为ALTER TABLE 表名 ALTER 字段名 SET CHECK 规则 ERROR 出错信息；SQL中没有MODIFY TABLE命令，ALTER TABLE中也不用MODIFY和MESSAGE。"},
     // 9
@@ -722,10 +722,10 @@ constinit const ChoiceQuestion kDefinition[] = {
      "   增加字段的格式为ALTER TABLE 表名 ADD [COLUMN] 字段名 类型，整数型的类型符号是I；ALTER用于修改已有的字段，SQL中没有CHANGE TABLE命令，也没有ADD FIELD的写法。"},
     // 14
     {"14.为“学生”表的“学号”字段增加有效性规则：学号的前三位必须是“S20”，正确的SQL语句是（）。",
-     {"(A)CHANGE TABLE 学生 ALTER 学号 SET CHECK LEFT(学号,3)=〝S20〞",
-      "(B)ALTER TABLE 学生 ALTER 学号 SET CHECK LEFT(学号,3)=〝S20〞",
-      "(C)ALTER TABLE 学生 ALTER 学号 CHECK LEFT(学号,3)=〝S20〞",
-      "(D)CHANGE TABLE 学生 ALTER 学号 SET CHECK OCCURS(学号,3)=〝S20〞"},
+     {"(A)CHANGE TABLE 学生 ALTER 学号 SET CHECK LEFT(学号,3)=\"S20\"",
+      "(B)ALTER TABLE 学生 ALTER 学号 SET CHECK LEFT(学号,3)=\"S20\"",
+      "(C)ALTER TABLE 学生 ALTER 学号 CHECK LEFT(学号,3)=\"S20\"",
+      "(D)CHANGE TABLE 学生 ALTER 学号 SET CHECK OCCURS(学号,3)=\"S20\""},
      'B',
      "   为已有字段设置有效性规则要用ALTER TABLE 表名 ALTER 字段名 SET CHECK 规则，取学号的前三位用LEFT(学号,3)。SQL中没有CHANGE TABLE命令；不给出字段类型时SET不能省略。"},
     // 15
@@ -735,7 +735,7 @@ constinit const ChoiceQuestion kDefinition[] = {
       "(C)ALTER INDEX",
       "(D)SET INDEX"},
      'B',
-     "   标准SQL用CREATE INDEX命令建立索引。在Visual FoxPro中一般用INDEX ON命令，或在CREATE TABLE、ALTER TABLE中用PRIMARY KEY、UNIQUE短语建立索引；SET INDEX是打开索引文件的命令。"},
+     "   标准SQL用CREATE INDEX命令建立索引。Visual FoxPro没有CREATE INDEX命令，要用INDEX ON命令，或在CREATE TABLE、ALTER TABLE中用PRIMARY KEY、UNIQUE短语建立索引；SET INDEX是打开索引文件的命令。"},
     // 16
     {"16.修改表中字段的名称，应使用的SQL命令是（）。",
      {"(A)ALTER TABLE 表名 ALTER 旧字段名 TO 新字段名",
@@ -764,7 +764,7 @@ constinit const ChoiceQuestion kDefinition[] = {
      kStockTableRun},
     // 19
     {"19.有如下SQL语句：\r\n"
-     "  CREATE VIEW stock_view AS SELECT *  FROM stock WHERE 交易所=〝深圳〞\r\n"
+     "  CREATE VIEW stock_view AS SELECT *  FROM stock WHERE 交易所=\"深圳\"\r\n"
      "  执行该语句后产生的视图包含的记录个数是（）。",
      {"(A)1",
       "(B)2",
@@ -1237,7 +1237,7 @@ constinit const ChoiceQuestion kProgramFiles[] = {
      'A',
      "  ACCEPT命令把用户输入的内容原样作为字符串存入变量，不计算其中的表达式，所以rq的值是字符串CTOD(〝05/12/2024〞)，而不是日期。"},
     // 9
-    {"9.执行如下命令：ACCEPT 〝请输入数据：〞 TO js  \r\n"
+    {"9.执行如下命令：ACCEPT \"请输入数据：\" TO js  \r\n"
      "用户在光标闪烁处输入：〝4+5〞，则 ? js的值为（）。",
      {"(A) 4+5",
       "(B) 〝4+5〞",
