@@ -9,7 +9,10 @@
 #include "exam/exam_login.h"
 #include "exam/exam_window.h"
 #include "exam/mode_choice.h"
+#include "practice/banks/practice_fill_in_bank.h"
+#include "practice/banks/vfp_programming_fill_in_bank.h"
 #include "practice/choice_practice.h"
+#include "practice/fill_in_practice.h"
 #include "practice/routing.h"
 #include "practice/task_screens.h"
 #include "quiz/chapter_quiz.h"
@@ -45,14 +48,14 @@ public:
     shell::NoticeWindow Form39{*this};
     shell::PracticeTipWindow Form58{*this};
 
-    practice::ChoicePractice Form6{*this, "Form6", false};
-    practice::ChoicePractice Form43{*this, "Form43", false};
-    practice::ChoicePractice Form45{*this, "Form45", true};
+    practice::ChoicePractice Form6{*this, "Form6", practice::form6Style(), true, true};
+    practice::ChoicePractice Form43{*this, "Form43", practice::form43Style(), true, false};
+    practice::ChoicePractice Form45{*this, "Form45", practice::form45Style(), false, false};
     practice::PublicBasicsChoice Form40{*this};
-    practice::TaskScreen Form5{*this, "Form5", "填空题"};
-    practice::TaskScreen Form44{*this, "Form44", "填空题"};
-    practice::TaskScreen Form7{*this, "Form7", "操作题"};
-    practice::TaskScreen Form8{*this, "Form8", "应用题"};
+    practice::FillInPractice Form5{*this, "Form5", practice::kPracticeFillInBank, false};
+    practice::FillInPractice Form44{*this, "Form44", practice::kVfpProgrammingFillInBank, true};
+    practice::OperationPractice Form7{*this};
+    practice::ApplicationPractice Form8{*this};
 
     quiz::ChapterQuiz Form4{*this};
     quiz::QuizPrompt Form19{*this};

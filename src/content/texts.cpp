@@ -19,6 +19,12 @@ std::string shownStem(const ChoiceBlock& block, const ChoiceQuestion& q) {
     return std::string(block.preambles[static_cast<std::size_t>(q.preamble)]) + "\r\n" + std::string(q.stem);
 }
 
+std::string fillInAnswerText(Text typed, const FillInQuestion& q) {
+    std::string out = "你输入的答案是：" + std::string(typed) + "\r\n正确答案是：" + std::string(q.answer);
+    if (!q.explanation.empty()) out += "\r\n" + std::string(q.explanation);
+    return out;
+}
+
 template <class Q>
 static std::string letters(std::span<const Q> questions) {
     std::string out;

@@ -18,6 +18,9 @@ constexpr Text judgement(char key, int selected) { return selected >= 0 && selec
 // A choice stem as shown: its block's sample table, CR LF, then the stem.
 std::string shownStem(const ChoiceBlock& block, const ChoiceQuestion& q);
 
+// "你输入的答案是：<typed>" CR LF "正确答案是：<answer>", then CR LF and each explanation line.
+std::string fillInAnswerText(Text typed, const FillInQuestion& q);
+
 // The letter of each question of a block, in order: "DACAD…".
 std::string keysOf(std::span<const ChoiceQuestion> questions);
 std::string keysOf(std::span<const QuizQuestion> questions);

@@ -1,30 +1,40 @@
 #include "practice/choice_practice.h"
 
 #include "app/trainer.h"
+#include "content/lookup.h"
+#include "content/step.h"
+#include "content/texts.h"
+#include "practice/banks/vfp_data_choice_bank.h"
+#include "practice/banks/vfp_intro_choice_bank.h"
+#include "practice/banks/vfp_programming_choice_bank.h"
+#include "practice/banks/basics_choice_bank.h"
 #include "practice/routing.h"
 #include "shell/popups.h"
 
 namespace practice {
 
-void fillTypeCombo(Trainer& t, ui::ComboBox& combo, ui::ListBox& sets) {
-    combo.clear();
-    sets.clear();
-    int i = t.Form2.chapter();
-    if (i < 0) return;
-    for (const char* type : questionTypes(i, t.Form2.List1.listIndex())) combo.addItem(type);
-}
+namespace {
+constexpr const char* kFirstPromptWithOperations =
+    "如果想重做本套题，请单击“下一题”按钮。单击习题类型下拉三角按钮选择“填空题”或“操作题”进行练习。";
+constexpr const char* kFirstPrompt =
+    "如果想重做本套题，请单击“下一题”按钮。单击习题类型下拉三角按钮选择“填空题”可切换到“填空题”训练界面。";
+// "！，" as the screens have always written it.
+constexpr const char* kEndPrompt =
+    "本套选择题已做完！，如果想重做，请单击“上一题”按钮。单击习题类型下拉三角按钮选择“填空题”可切换到“填空题”训练界面。";
+}  // namespace
 
-void backToSubjects(Trainer& t, ui::Form& from, bool resetQuestionNo) {
-    if (resetQuestionNo) t.CurrentQuestionNo = 0;
-    from.Hide();
-    for (ui::Form* f : std::initializer_list<ui::Form*>{&t.Form7, &t.Form5, &t.Form6, &t.Form8, &t.Form40, &t.Form43,
-                                                        &t.Form44, &t.Form45})
-        f->Unload();
-    t.Form2.Show();
-}
+ChoiceScreenStyle form6Style() { return {kVfpIntroChoiceBank, kFirstPromptWithOperations, 13, false, true}; }
+ChoiceScreenStyle form43Style() { return {kVfpDataChoiceBank, kFirstPrompt, 13, false, true}; }
+ChoiceScreenStyle form45Style() { return {kVfpProgrammingChoiceBank, kFirstPrompt, 12, true, true}; }
 
-ChoicePracticeFrame::ChoicePracticeFrame(Trainer& t, std::string name) : Screen(t, std::move(name)) {
-    Command5.onClick = [this] { backToSubjects(this->t, *this, true); };
+ChoicePracticeFrame::ChoicePracticeFrame(Trainer& t, std::string name, ChoiceScreenStyle style)
+    : PracticeScreen(t, std::move(name), QuestionType::Choice), style_(style) {
+    cmd.onClick([this](int i) { cmd_Click(i); });
+    Optbutton.onClick([this](int) { Optbutton_Click(); });
+    Command1.onClick = [this] { Command1_Click(); };
+    Combo3.onClick = [this] { typeSwitch(); };
+    if (style_.setListClick) List1.onClick = [this] { List1_Click(); };
+    Command5.onClick = [this] { back(); };
 }
 
 void ChoicePracticeFrame::design() {
@@ -72,10 +82,8 @@ void ChoicePracticeFrame::design() {
     Command5.setCaption("返回");
 }
 
-void ChoicePracticeFrame::onLoad() { fillTypeCombo(t, Combo3, List1); }
-
 void ChoicePracticeFrame::writeStartPrompt() {
-    centreStem();
+    alignStem(ui::Align::Center);
     writeStem(kChoiceStartPrompt);
 }
 
@@ -83,11 +91,64 @@ void ChoicePracticeFrame::writePlaceholders() {
     for (int i = 0; i < 4; ++i) Optbutton[i].setCaption(kPlaceholderCaptions[static_cast<std::size_t>(i)]);
 }
 
-ChoicePractice::ChoicePractice(Trainer& t, std::string name, bool centreOnSetChoice)
-    : ChoicePracticeFrame(t, std::move(name)), centreOnSetChoice_(centreOnSetChoice) {
-    List1.onClick = [this] { List1_Click(); };
-    Text2.onMouseDown = [this](ui::MouseButton b, int, int) { readOnlyMenu(Text2, b, popmenu); };
-    shell::readOnlyMenuItem(popmenu, "内容不可更改");
+const content::ChoiceBlock* ChoicePracticeFrame::block() {
+    return content::find(style_.bank, Label3.caption(), Label4.caption(), List1.listIndex());
+}
+
+const content::ChoiceQuestion* ChoicePracticeFrame::current() { return content::question(block(), t.CurrentQuestionNo); }
+
+void ChoicePracticeFrame::cmd_Click(int index) {
+    t.Form9.Hide();
+    alignStem(ui::Align::Left);
+    setStemFontSize(style_.stepFontSize);
+    Text1.setText("");
+    for (int i = 0; i < 4; ++i) Optbutton[i].setValue(false);
+    const content::ChoiceBlock* b = block();
+    content::Step s =
+        content::step(t.CurrentQuestionNo, content::direction(index), b ? static_cast<int>(b->questions.size()) : -1);
+    if (s.prompt == content::Prompt::First) {
+        t.Form38.Label1.setCaption(style_.firstPrompt);
+        t.Form38.Show();
+    }
+    t.CurrentQuestionNo = s.no;
+    if (s.show) {
+        const content::ChoiceQuestion& q = b->questions[static_cast<std::size_t>(s.no - 1)];
+        writeStem(content::shownStem(*b, q));
+        for (int i = 0; i < 4; ++i) Optbutton[i].setCaption(std::string(q.options[static_cast<std::size_t>(i)]));
+    }
+    if (s.prompt == content::Prompt::End) {
+        t.Form38.Label1.setCaption(kEndPrompt);
+        t.Form38.Show();
+    }
+}
+
+void ChoicePracticeFrame::Optbutton_Click() {
+    const content::ChoiceQuestion* q = current();
+    if (!q) return;
+    int selected = -1;
+    for (int i = 0; i < 4 && selected < 0; ++i)
+        if (Optbutton[i].value()) selected = i;
+    Text1.setText(std::string(content::judgement(q->key, selected)));
+}
+
+void ChoicePracticeFrame::Command1_Click() {
+    if (const content::ChoiceQuestion* q = current()) t.Form9.Text1.setText(std::string(q->analysis));
+    t.Form9.Show();
+}
+
+void ChoicePracticeFrame::List1_Click() {
+    t.CurrentQuestionNo = 0;
+    if (style_.centreOnSetChoice) alignStem(ui::Align::Center);
+    writeStem(kChoiceStartPrompt);
+    writePlaceholders();
+}
+
+ChoicePractice::ChoicePractice(Trainer& t, std::string name, ChoiceScreenStyle style, bool locked, bool stemMenu)
+    : ChoicePracticeFrame(t, std::move(name), style), locked_(locked) {
+    if (stemMenu) {
+        Text2.onMouseDown = [this](ui::MouseButton b, int, int) { readOnlyMenu(Text2, b, popmenu); };
+        shell::readOnlyMenuItem(popmenu, "内容不可更改");
+    }
 }
 
 void ChoicePractice::design() {
@@ -95,22 +156,13 @@ void ChoicePractice::design() {
     Text2.move(8, 16, 553, 73);
     Text2.setMultiLine(true);
     Text2.setScrollBars(ui::ScrollBars::Vertical);
-    Text2.setLocked(true);
+    Text2.setLocked(locked_);
     Text2.setFont({"宋体", 14.25});
     Text2.setText("Text2");
 }
 
-void ChoicePractice::writeStem(const std::string& text) { Text2.setText(text); }
-void ChoicePractice::centreStem() { Text2.setAlignment(ui::Align::Center); }
-
-void ChoicePractice::List1_Click() {
-    t.CurrentQuestionNo = 0;
-    if (centreOnSetChoice_) centreStem();
-    writeStem(kChoiceStartPrompt);
-    writePlaceholders();
-}
-
-PublicBasicsChoice::PublicBasicsChoice(Trainer& t) : ChoicePracticeFrame(t, "Form40") {}
+PublicBasicsChoice::PublicBasicsChoice(Trainer& t)
+    : ChoicePracticeFrame(t, "Form40", {kBasicsChoiceBank, kFirstPrompt, 12, false, false}) {}
 
 void PublicBasicsChoice::design() {
     ChoicePracticeFrame::design();
@@ -119,8 +171,5 @@ void PublicBasicsChoice::design() {
     Label1.setBackColor(ui::sys::WindowBackground);
     Label1.setCaption("Label1");
 }
-
-void PublicBasicsChoice::writeStem(const std::string& text) { Label1.setCaption(text); }
-void PublicBasicsChoice::centreStem() { Label1.setAlignment(ui::Align::Center); }
 
 }  // namespace practice

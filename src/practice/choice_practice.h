@@ -1,10 +1,23 @@
 #pragma once
-// The four choice-practice screens share one frame; Form40 shows its stem in a label.
-#include "app/screen.h"
+// The four choice-practice screens. They step, judge and explain alike over
+// their own banks; Form40 shows its stem in a label.
+#include <span>
+
+#include "content/records.h"
+#include "practice/practice_screen.h"
 
 namespace practice {
 
-class ChoicePracticeFrame : public Screen {
+// What sets one choice screen apart from the others.
+struct ChoiceScreenStyle {
+    std::span<const content::ChoiceBlock* const> bank;
+    const char* firstPrompt;  // "上一题" at or before the first question
+    double stepFontSize;      // of the stem, set by every step
+    bool centreOnSetChoice;   // the set list's Click centres the stem
+    bool setListClick;        // the set list has a Click at all
+};
+
+class ChoicePracticeFrame : public PracticeScreen {
 public:
     ui::Frame Frame2{*this, "Frame2"};
     ui::Label Label3{*this, "Label3", -1, &Frame2};  // chapter heading
@@ -22,36 +35,55 @@ public:
     ui::ControlArray<ui::CommandButton> cmd{*this, "cmd", 2, &Frame3};
     ui::CommandButton Command5{*this, "Command5"};
 
+    ui::Label& chapterHeading() override { return Label3; }
+    ui::Label& sectionHeading() override { return Label4; }
+    ui::ComboBox& typeCombo() override { return Combo3; }
+    ui::ListBox& setList() override { return List1; }
+    void back() override { backToSubjects(true); }
+
     // Centres the stem control and writes the start prompt into it.
     void writeStartPrompt();
     void writePlaceholders();
 
 protected:
-    ChoicePracticeFrame(Trainer& t, std::string name);
+    ChoicePracticeFrame(Trainer& t, std::string name, ChoiceScreenStyle style);
     void design() override;
-    void onLoad() override;
+    void onLoad() override { fillTypeCombo(); }
     virtual void writeStem(const std::string& text) = 0;
-    virtual void centreStem() = 0;
+    virtual void alignStem(ui::Align a) = 0;
+    virtual void setStemFontSize(double points) = 0;
+
+private:
+    // The block of the headings and set on show, and its question on show.
+    const content::ChoiceBlock* block();
+    const content::ChoiceQuestion* current();
+    void cmd_Click(int index);
+    void Optbutton_Click();
+    void Command1_Click();
+    void List1_Click();
+    ChoiceScreenStyle style_;
 };
 
-// Form6, Form43 and Form45: the stem is a locked text box.
+// Form6, Form43 and Form45: the stem is a text box.
 class ChoicePractice : public ChoicePracticeFrame {
 public:
-    ChoicePractice(Trainer& t, std::string name, bool centreOnSetChoice);
+    // `locked`: the candidate cannot type into the stem; `stemMenu`: its right
+    // button pops up the one-item read-only menu.
+    ChoicePractice(Trainer& t, std::string name, ChoiceScreenStyle style, bool locked, bool stemMenu);
     ui::TextBox Text2{*this, "Text2", -1, &Frame1};
     ui::Menu popmenu{*this, "popmenu", "快捷菜单"};
 
 protected:
     void design() override;
-    void writeStem(const std::string& text) override;
-    void centreStem() override;
+    void writeStem(const std::string& text) override { Text2.setText(text); }
+    void alignStem(ui::Align a) override { Text2.setAlignment(a); }
+    void setStemFontSize(double points) override { Text2.setFontSize(points); }
 
 private:
-    void List1_Click();
-    bool centreOnSetChoice_;
+    bool locked_;
 };
 
-// Form40: the public-basics screen; its stem is a label and its set list has no Click.
+// Form40: the public-basics screen; its stem is a label.
 class PublicBasicsChoice : public ChoicePracticeFrame {
 public:
     explicit PublicBasicsChoice(Trainer& t);
@@ -59,15 +91,13 @@ public:
 
 protected:
     void design() override;
-    void writeStem(const std::string& text) override;
-    void centreStem() override;
+    void writeStem(const std::string& text) override { Label1.setCaption(text); }
+    void alignStem(ui::Align a) override { Label1.setAlignment(a); }
+    void setStemFontSize(double points) override { Label1.setFontSize(points); }
 };
 
-// The load every practice screen runs: its type combo from the study-subject
-// screen's chapter and section, and an empty set list.
-void fillTypeCombo(Trainer& t, ui::ComboBox& combo, ui::ListBox& sets);
-
-// "返回" of a practice screen: close all eight and show the study-subject screen.
-void backToSubjects(Trainer& t, ui::Form& from, bool resetQuestionNo);
+ChoiceScreenStyle form6Style();
+ChoiceScreenStyle form43Style();
+ChoiceScreenStyle form45Style();
 
 }  // namespace practice

@@ -62,10 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
         Road{"PracticeBackShowsTheSubjects",
              {enter, click("Form59", "Command2"), click("Form2", "Command1"), click("Form40", "Command5")},
              {"Form2"}, {"Form2"}},
-        // Closing the practice screen leaves only hidden windows: the program ends
-        // rather than running on with nothing on screen.
-        Road{"PracticeCloseBoxWithNothingLeftOnScreenEnds",
-             {enter, click("Form59", "Command2"), click("Form2", "Command1"), closeBox("Form40")}, {}, {}, true}),
+        // The close box of a practice screen does what its "返回" does.
+        Road{"PracticeCloseBoxGoesBackToTheSubjects",
+             {enter, click("Form59", "Command2"), click("Form2", "Command1"), closeBox("Form40")}, {"Form2"},
+             {"Form2"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Links, EachLabelOpensItsAddressAsTheShellExpects) {

@@ -1,0 +1,166 @@
+#include "practice/practice_screen.h"
+
+#include <optional>
+
+#include "app/trainer.h"
+#include "practice/routing.h"
+
+namespace practice {
+
+namespace {
+
+constexpr const char* kFillInStartPrompt = "请单击“下一题”按钮开始做填空题";
+
+std::optional<QuestionType> typeNamed(const std::string& text) {
+    if (text == "选择题") return QuestionType::Choice;
+    if (text == "填空题") return QuestionType::FillIn;
+    if (text == "操作题") return QuestionType::Operation;
+    if (text == "应用题") return QuestionType::Application;
+    return std::nullopt;
+}
+
+void unload(std::initializer_list<ui::Form*> forms) {
+    for (ui::Form* f : forms) f->Unload();
+}
+
+// The choice screen that serves the chosen chapter and section, as the type
+// switch routes "选择题"; null where no rule holds (no chapter, or chapter 6
+// with no section).
+ChoicePracticeFrame* routedChoiceScreen(Trainer& t) {
+    int i = t.Form2.chapter();
+    int k = t.Form2.List1.listIndex();
+    if (i >= 11 && i <= 14) return &t.Form40;
+    if ((i >= 0 && i <= 2) || (i == 3 && k <= 4)) return &t.Form6;
+    if (i == 4 || i == 5 || (i == 6 && k == 0) || (i == 3 && k > 4)) return &t.Form43;
+    if ((i >= 7 && i <= 10) || (i == 6 && k > 0)) return &t.Form45;
+    return nullptr;
+}
+
+void enterChoice(Trainer& t, ChoicePracticeFrame& target, PracticeScreen& from) {
+    target.Show();
+    target.Combo3.setText("选择题");
+    target.Label3.setCaption(from.chapterHeading().caption());
+    target.Label4.setCaption(from.sectionHeading().caption());
+    target.writeStartPrompt();
+    target.List1.clear();
+    // The public-basics screen gets "共一套" here, unlike its entry from the study-subject screen.
+    std::vector<const char*> sets = {"共一套"};
+    if (&target != &t.Form40) sets = choiceSetItems(t.Form2.chapter(), t.Form2.List1.listIndex());
+    for (const char* item : sets) target.List1.addItem(item);
+    target.List1.setListIndex(0);
+    // After the set choice, so the placeholders stand whatever its Click did.
+    target.writePlaceholders();
+    target.Text1.setText("");
+}
+
+void enterFillIn(FillInPractice& target, PracticeScreen& from, bool focus) {
+    target.Show();
+    target.Combo3.setText("填空题");
+    target.Label6.setCaption(from.chapterHeading().caption());
+    target.Label3.setCaption(from.sectionHeading().caption());
+    target.Label2.setAlignment(ui::Align::Center);
+    target.Label2.setCaption(kFillInStartPrompt);
+    target.List1.clear();
+    target.List1.addItem("共一套");
+    target.List1.setListIndex(0);
+    target.Text1.setText("");
+    if (focus) target.Text1.setFocus();
+}
+
+// The headings go in before the set is chosen: the task screens find their set by them.
+void enterTask(PracticeScreen& target, const char* type, PracticeScreen& from) {
+    target.Show();
+    target.typeCombo().setText(type);
+    target.chapterHeading().setCaption(from.chapterHeading().caption());
+    target.sectionHeading().setCaption(from.sectionHeading().caption());
+    target.setList().setListIndex(0);
+}
+
+bool programmingChapter(Trainer& t) {
+    int i = t.Form2.chapter();
+    return i >= 6 && i <= 10;
+}
+
+}  // namespace
+
+PracticeScreen::PracticeScreen(Trainer& t, std::string name, QuestionType serves)
+    : Screen(t, std::move(name)), serves_(serves) {}
+
+void PracticeScreen::fillTypeCombo() {
+    typeCombo().clear();
+    setList().clear();
+    int i = t.Form2.chapter();
+    if (i < 0) return;
+    for (const char* type : questionTypes(i, t.Form2.List1.listIndex())) typeCombo().addItem(type);
+}
+
+void PracticeScreen::backToSubjects(bool resetQuestionNo) {
+    if (resetQuestionNo) t.CurrentQuestionNo = 0;
+    Hide();
+    unload({&t.Form7, &t.Form5, &t.Form6, &t.Form8, &t.Form40, &t.Form43, &t.Form44, &t.Form45});
+    t.Form2.Show();
+}
+
+void PracticeScreen::typeSwitch() {
+    std::optional<QuestionType> type = typeNamed(typeCombo().text());
+    if (!type) return;
+    const bool choiceScreen = serves_ == QuestionType::Choice;
+
+    // The screen's own type starts it again.
+    if (*type == serves_) {
+        if (serves_ == QuestionType::Application) {
+            Show();
+            unload({&t.Form5, &t.Form6, &t.Form7});
+            return;
+        }
+        t.CurrentQuestionNo = 0;
+        Show();
+        return;
+    }
+
+    switch (*type) {
+        case QuestionType::Choice: {
+            ChoicePracticeFrame* target = routedChoiceScreen(t);
+            if (!target) return;
+            t.CurrentQuestionNo = 0;
+            enterChoice(t, *target, *this);
+            Hide();
+            if (serves_ == QuestionType::FillIn) unload({&t.Form7, &t.Form8});
+            if (serves_ == QuestionType::Operation) unload({&t.Form8});
+            return;
+        }
+        case QuestionType::FillIn: {
+            FillInPractice* target = &t.Form5;
+            if (this == &t.Form45) target = &t.Form44;
+            if (this == &t.Form43 && t.Form2.Optton[6].value()) target = &t.Form44;
+            if (!choiceScreen && programmingChapter(t)) target = &t.Form44;
+            t.CurrentQuestionNo = 0;
+            enterFillIn(*target, *this, this == &t.Form40);
+            Hide();
+            if (choiceScreen) unload({&t.Form7, &t.Form8});
+            if (serves_ == QuestionType::Operation) unload({&t.Form6, &t.Form8});
+            if (serves_ == QuestionType::Application) unload({&t.Form6});
+            return;
+        }
+        case QuestionType::Operation:
+            if (this == &t.Form40) return;
+            t.CurrentQuestionNo = 0;
+            enterTask(t.Form7, "操作题", *this);
+            Hide();
+            if (choiceScreen) unload({&t.Form5, &t.Form8});
+            if (serves_ == QuestionType::FillIn) unload({&t.Form6, &t.Form8});
+            if (serves_ == QuestionType::Application) unload({&t.Form5, &t.Form6});
+            return;
+        case QuestionType::Application:
+            if (this == &t.Form40) return;
+            t.CurrentQuestionNo = 0;
+            enterTask(t.Form8, "应用题", *this);
+            Hide();
+            if (choiceScreen) unload({&t.Form5, &t.Form7});
+            if (serves_ == QuestionType::FillIn) unload({&t.Form6, &t.Form7});
+            if (serves_ == QuestionType::Operation) unload({&t.Form5, &t.Form6});
+            return;
+    }
+}
+
+}  // namespace practice

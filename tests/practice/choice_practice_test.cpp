@@ -1,0 +1,340 @@
+// Choice practice as a candidate works it: entering a section, stepping through
+// its questions, judging, the analysis window, the set list and "返回".
+#include <gtest/gtest.h>
+
+#include "content/lookup.h"
+#include "content/texts.h"
+#include "practice/banks/vfp_intro_choice_bank.h"
+#include "practice/choice_practice.h"
+#include "practice/fill_in_practice.h"
+#include "support/candidate.h"
+
+namespace {
+
+using namespace testing_support;
+using Names = std::vector<std::string>;
+
+constexpr const char* kFirstPrompt =
+    "如果想重做本套题，请单击“下一题”按钮。单击习题类型下拉三角按钮选择“填空题”或“操作题”进行练习。";
+constexpr const char* kEndPrompt =
+    "本套选择题已做完！，如果想重做，请单击“上一题”按钮。单击习题类型下拉三角按钮选择“填空题”可切换到“填空题”训练界面。";
+constexpr const char* kStartPrompt = "请单击“下一题”按钮开始做第一套题";
+
+struct Practice : ::testing::Test {
+    void open(int i, int k, int set = 0) {
+        c.play({click("Form1", "Image1"), click("Form59", "Command2"), click("Form2", "Optton", i)});
+        c.play({pick("Form2", "List1", c.app.Form2.List1.list(k)), click("Form2", "Command1")});
+        if (set > 0) c.play({pick("Form6", "List1", "第二套")});
+    }
+    void next(int times = 1) {
+        for (int n = 0; n < times; ++n) c.play({click("Form6", "cmd", 1)});
+    }
+    void back() { c.play({click("Form6", "cmd", 0)}); }
+    practice::ChoicePractice& p() { return c.app.Form6; }
+    std::string prompt() { return c.app.Form38.shown() ? c.app.Form38.Label1.caption() : ""; }
+    Candidate c;
+};
+
+struct BlockRow {
+    const char* name;
+    int chapter, section, set;
+    const char* keys;  // one letter per question
+};
+
+// Every block of the screen with its key string, in the screen's order.
+const BlockRow kBlocks[] = {
+    {"DatabaseBasics", 0, 0, 0, "DACADCBCADDCCCDD"},
+    {"RelationalDatabases", 0, 1, 0, "ADCADDBBBDDCCAA"},
+    {"DatabaseDesign", 0, 2, 0, "DBDDCADC"},
+    {"SystemOverview", 0, 3, 0, "ACABCBCD"},
+    {"Installation", 1, 0, 0, "CAB"},
+    {"UserInterface", 1, 1, 0, "BDDDB"},
+    {"ProjectManager", 1, 2, 0, "BDADBBCCDDAC"},
+    {"Wizards", 1, 3, 0, "DDB"},
+    {"ConstantsFirstSet", 2, 0, 0, "DCDCCDCABDACBADBBDACDC"},
+    {"ConstantsSecondSet", 2, 0, 1, "BCCDCCDCDCBCCCCCAABA"},
+    {"Expressions", 2, 1, 0, "BBABDABBACDBDDAABADC"},
+    {"FunctionsFirstSet", 2, 2, 0, "BCBADCDBDDACBACAADDD"},
+    {"FunctionsSecondSet", 2, 2, 1, "ACBADBAACBCDBBBCBCBC"},
+    {"Databases", 3, 0, 0, "BADCDCDACAAACBD"},
+    {"Tables", 3, 1, 0, "DCBCBDDCABDADBBACDACBDCBA"},
+    {"TableOperations", 3, 2, 0, "ABADCBCAABBACBCCDDBDCCC"},
+    {"IndexesFirstSet", 3, 3, 0, "DAACBAADDBCBACAABBCC"},
+    {"IndexesSecondSet", 3, 3, 1, "CAADDADABCBACDDADAAC"},
+    {"Integrity", 3, 4, 0, "DBDDACBADBDCAABDDBBD"},
+};
+
+class Blocks : public Practice, public ::testing::WithParamInterface<BlockRow> {};
+
+// Forward through the whole block, judging each question right and wrong, then
+// the end prompt; back to the first question and the first prompt.
+TEST_P(Blocks, StepJudgeAndEndAsTheirKeysSay) {
+    const BlockRow& row = GetParam();
+    open(row.chapter, row.section, row.set);
+    const int n = static_cast<int>(std::string_view(row.keys).size());
+    const content::ChoiceBlock* block =
+        content::find(practice::kVfpIntroChoiceBank, p().Label3.caption(), p().Label4.caption(), row.set);
+    ASSERT_NE(block, nullptr);
+    for (int q = 1; q <= n; ++q) {
+        next();
+        SCOPED_TRACE("question " + std::to_string(q));
+        ASSERT_EQ(c.app.CurrentQuestionNo, q);
+        EXPECT_EQ(p().Text2.text(), content::shownStem(*block, block->questions[static_cast<std::size_t>(q - 1)]));
+        int key = row.keys[q - 1] - 'A';
+        c.play({click("Form6", "Optbutton", (key + 1) % 4)});
+        EXPECT_EQ(p().Text1.text(), "错误");
+        c.play({click("Form6", "Optbutton", key)});
+        EXPECT_EQ(p().Text1.text(), "正确");
+    }
+    EXPECT_FALSE(c.app.Form38.shown());
+    std::string last = p().Text2.text();
+    next();
+    EXPECT_EQ(prompt(), kEndPrompt);
+    EXPECT_EQ(c.app.CurrentQuestionNo, n);
+    EXPECT_EQ(p().Text2.text(), last);
+    EXPECT_EQ(p().Text1.text(), "");
+    c.play({click("Form38", "Command1")});
+    next();  // again: the prompt once more, the counter stays
+    EXPECT_EQ(prompt(), kEndPrompt);
+    EXPECT_EQ(c.app.CurrentQuestionNo, n);
+    for (int q = n; q > 1; --q) back();
+    EXPECT_EQ(c.app.CurrentQuestionNo, 1);
+    c.play({click("Form38", "Command1")});
+    back();
+    EXPECT_EQ(prompt(), kFirstPrompt);
+    EXPECT_EQ(c.app.CurrentQuestionNo, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form6, Blocks, ::testing::ValuesIn(kBlocks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Practice, EnteringShowsTheStartPromptAndNothingIsJudgedBeforeTheFirstQuestion) {
+    open(0, 0);
+    EXPECT_EQ(c.visible(), Names{"Form6"});
+    EXPECT_EQ(p().Text2.text(), kStartPrompt);
+    EXPECT_EQ(p().Text2.alignment(), ui::Align::Center);
+    EXPECT_EQ(p().Optbutton[0].caption(), "第一个答案");
+    EXPECT_EQ(p().List1.items(), Names{"共一套"});
+    c.play({click("Form6", "Optbutton", 3)});
+    EXPECT_EQ(p().Text1.text(), "");
+    // "上一题" first: the prompt, no question, the start prompt now left-aligned at 13 points.
+    back();
+    EXPECT_EQ(prompt(), kFirstPrompt);
+    EXPECT_EQ(c.app.CurrentQuestionNo, 0);
+    EXPECT_EQ(p().Text2.text(), kStartPrompt);
+    EXPECT_EQ(p().Text2.alignment(), ui::Align::Left);
+    EXPECT_EQ(p().Text2.font().size, 13);
+    EXPECT_FALSE(p().Optbutton[3].value());
+}
+
+TEST_F(Practice, TheAnalysisWindowShowsWhatItHeldUntilAQuestionIsOnShow) {
+    open(0, 0);
+    c.play({click("Form6", "Command1")});
+    EXPECT_TRUE(c.app.Form9.shown());
+    EXPECT_EQ(c.app.Form9.Text1.text(), "Text1");  // first use in the run
+    next(7);
+    EXPECT_FALSE(c.app.Form9.shown());  // every step hides it
+    c.play({click("Form6", "Command1")});
+    EXPECT_EQ(c.app.Form9.Text1.text(), "    数据库系统（DBS）包括数据库（DB）和数据库管理系统（DBMS）");
+    c.play({click("Form6", "Optbutton", 0)});
+    EXPECT_TRUE(c.app.Form9.shown());  // judging leaves it open
+}
+
+TEST_F(Practice, ChoosingTheOtherSetStartsItAndKeepsTheJudgement) {
+    open(3, 3);
+    ASSERT_EQ(p().List1.items(), (Names{"第一套", "第二套"}));
+    next(3);
+    c.play({click("Form6", "Command1"), click("Form6", "Optbutton", 1)});
+    std::string analysis = c.app.Form9.Text1.text();
+    std::string judgement = p().Text1.text();
+    c.play({pick("Form6", "List1", "第二套")});
+    EXPECT_EQ(c.app.CurrentQuestionNo, 0);
+    EXPECT_EQ(p().Text2.text(), kStartPrompt);
+    EXPECT_EQ(p().Text2.alignment(), ui::Align::Left);
+    EXPECT_EQ(p().Optbutton[1].caption(), "第二个答案");
+    EXPECT_TRUE(p().Optbutton[1].value());
+    EXPECT_EQ(p().Text1.text(), judgement);
+    c.play({click("Form6", "Command1")});  // question 0: the window keeps its text
+    EXPECT_EQ(c.app.Form9.Text1.text(), analysis);
+    next();
+    const content::ChoiceBlock* second = content::find(practice::kVfpIntroChoiceBank, "Visual FoxPro数据库及其操作", "索引", 1);
+    EXPECT_EQ(p().Text2.text(), std::string(second->questions[0].stem));
+}
+
+TEST_F(Practice, HeadingsThatMatchNoBlockMoveTheCounterOnly) {
+    open(0, 0);
+    p().Label4.setCaption("数据库基础知识 ");  // a trailing blank finds nothing
+    next(20);
+    EXPECT_EQ(c.app.CurrentQuestionNo, 20);
+    EXPECT_EQ(p().Text2.text(), kStartPrompt);
+    EXPECT_FALSE(c.app.Form38.shown());
+}
+
+TEST_F(Practice, TheCounterNeverOverflows) {
+    open(0, 0);
+    p().Label4.setCaption("无此章节");
+    c.app.CurrentQuestionNo = 32766;
+    next(3);
+    EXPECT_EQ(c.app.CurrentQuestionNo, 32767);
+}
+
+TEST_F(Practice, TheReadOnlyMenuOnTheStem) {
+    open(0, 0);
+    c.play({rightClick("Form6", "Text2")});
+    ASSERT_EQ(c.platform.menus.size(), 1u);
+    EXPECT_EQ(c.platform.menus[0].items, Names{"内容不可更改"});
+    c.play({type("Form6", "Text2", "改动")});
+    EXPECT_EQ(p().Text2.text(), kStartPrompt);
+}
+
+// "返回" and the close box of every practice screen: all eight closed, the
+// study-subject screen back with its choice.
+TEST(BackToSubjects, FromEveryPracticeScreen) {
+    const struct {
+        const char* form;
+        const char* button;
+        int chapter, section;
+        std::vector<std::string> switchTo;  // the types picked on the way there
+        bool resetsCounter;
+    } rows[] = {
+        {"Form6", "Command5", 0, 0, {}, true},        {"Form43", "Command5", 4, 1, {}, true},
+        {"Form45", "Command5", 7, 2, {}, true},       {"Form40", "Command5", 11, 0, {}, true},
+        {"Form5", "Command3", 0, 0, {"填空题"}, false}, {"Form44", "Command3", 7, 2, {"填空题"}, true},
+        {"Form7", "Command8", 1, 0, {"操作题"}, false}, {"Form8", "Command5", 6, 1, {"应用题"}, true},
+    };
+    for (const auto& r : rows)
+        for (bool closeBoxInstead : {false, true}) {
+            SCOPED_TRACE(std::string(r.form) + (closeBoxInstead ? " close box" : ""));
+            Candidate c;
+            c.play({click("Form1", "Image1"), click("Form59", "Command2"), click("Form2", "Optton", r.chapter)});
+            c.play({pick("Form2", "List1", c.app.Form2.List1.list(r.section)), click("Form2", "Command1")});
+            std::string from = c.visible().front();
+            for (const std::string& type : r.switchTo) {
+                c.play({pick(from, "Combo3", type)});
+                from = c.visible().front();
+            }
+            ASSERT_EQ(from, r.form);
+            c.app.CurrentQuestionNo = 5;
+            c.play({closeBoxInstead ? closeBox(r.form) : click(r.form, r.button)});
+            EXPECT_EQ(c.visible(), Names{"Form2"});
+            EXPECT_EQ(c.loaded(), Names{"Form2"});
+            EXPECT_EQ(c.app.CurrentQuestionNo, r.resetsCounter ? 0 : 5);
+            EXPECT_EQ(c.app.Form2.List1.listIndex(), r.section);
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// The type switch: from a screen reached by the picks before the last, the last
+// pick hands the section over to its target.
+struct SwitchRow {
+    const char* name;
+    int chapter, section;
+    std::vector<std::string> picks;
+    const char* target;
+    Names sets;        // the target's set list after the hand-over; empty: not checked
+    Names unloaded;    // windows the switch leaves unloaded
+    const char* hidden;  // the caller, hidden but loaded; null for a re-selection
+    bool resetsCounter = true;
+};
+
+const SwitchRow kSwitches[] = {
+    {"FillInToTablesScreen", 3, 6, {"填空题", "选择题"}, "Form43", {"共一套"}, {"Form7", "Form8"}, "Form5"},
+    {"FillInToIndexesWithTwoSets", 3, 3, {"填空题", "选择题"}, "Form6", {"第一套", "第二套"}, {"Form7", "Form8"}, "Form5"},
+    {"FillInToExpressions", 2, 1, {"填空题", "选择题"}, "Form6", {"共一套"}, {"Form7", "Form8"}, "Form5"},
+    {"OperationToQueriesWithTwoSets", 4, 1, {"操作题", "选择题"}, "Form43", {"第一套", "第二套"}, {"Form8"}, "Form7"},
+    {"OperationToFillIn", 4, 1, {"操作题", "填空题"}, "Form5", {"共一套"}, {"Form6", "Form8"}, "Form7"},
+    {"ApplicationToProgramFiles", 6, 0, {"应用题", "选择题"}, "Form43", {"共一套"}, {}, "Form8"},
+    {"ApplicationToModules", 6, 2, {"应用题", "选择题"}, "Form45", {"共一套"}, {}, "Form8"},
+    {"ApplicationToProgrammingFillIn", 6, 2, {"应用题", "填空题"}, "Form44", {"共一套"}, {"Form6"}, "Form8"},
+    {"ChoiceToOperation", 1, 0, {"操作题"}, "Form7", {}, {"Form5", "Form8"}, "Form6"},
+    {"ChoiceToFillIn", 0, 1, {"填空题"}, "Form5", {"共一套"}, {"Form7", "Form8"}, "Form6"},
+    {"PublicBasicsToFillIn", 11, 2, {"填空题"}, "Form5", {"共一套"}, {"Form7", "Form8"}, "Form40"},
+    {"PublicBasicsBackFromFillIn", 11, 2, {"填空题", "选择题"}, "Form40", {"共一套"}, {"Form7", "Form8"}, "Form5"},
+    {"ProgramFilesToProgrammingFillIn", 6, 0, {"填空题"}, "Form44", {"共一套"}, {"Form7", "Form8"}, "Form43"},
+    {"FormsToApplication", 7, 2, {"应用题"}, "Form8", {}, {"Form5", "Form7"}, "Form45"},
+    {"FormsToOperation", 7, 1, {"操作题"}, "Form7", {}, {"Form5", "Form8"}, "Form45"},
+    {"ApplicationReselected", 6, 1, {"填空题", "应用题", "应用题"}, "Form8", {}, {"Form5", "Form6", "Form7"}, nullptr, false},
+};
+
+class Switches : public ::testing::TestWithParam<SwitchRow> {};
+
+TEST_P(Switches, HandTheSectionToItsTarget) {
+    const SwitchRow& r = GetParam();
+    Candidate c;
+    c.play({click("Form1", "Image1"), click("Form59", "Command2"), click("Form2", "Optton", r.chapter)});
+    c.play({pick("Form2", "List1", c.app.Form2.List1.list(r.section)), click("Form2", "Command1")});
+    const std::string chapter = c.app.Form2.Optton[r.chapter].caption();
+    const std::string section = c.app.Form2.List1.text();
+    for (const std::string& type : r.picks) {
+        c.app.CurrentQuestionNo = 7;
+        c.play({pick(c.visible().front(), "Combo3", type)});
+    }
+    EXPECT_EQ(c.visible(), Names{r.target});
+    EXPECT_EQ(c.app.CurrentQuestionNo, r.resetsCounter ? 0 : 7);
+    auto& target = static_cast<practice::PracticeScreen&>(c.app.form(r.target));
+    EXPECT_EQ(target.chapterHeading().caption(), chapter);
+    EXPECT_EQ(target.sectionHeading().caption(), section);
+    EXPECT_EQ(target.typeCombo().text(), r.picks.back());
+    if (!r.sets.empty()) {
+        EXPECT_EQ(target.setList().items(), r.sets);
+        EXPECT_EQ(target.setList().listIndex(), 0);
+    }
+    for (const std::string& u : r.unloaded) EXPECT_FALSE(c.app.form(u).loaded()) << u;
+    if (r.hidden) {
+        EXPECT_TRUE(c.app.form(r.hidden).loaded()) << r.hidden;
+    }
+    if (auto* choice = dynamic_cast<practice::ChoicePracticeFrame*>(&target)) {
+        EXPECT_EQ(choice->Optbutton[0].caption(), "第一个答案");
+        EXPECT_EQ(choice->Text1.text(), "");
+    }
+    if (auto* fill = dynamic_cast<practice::FillInPractice*>(&target)) {
+        EXPECT_EQ(fill->Label2.caption(), "请单击“下一题”按钮开始做填空题");
+        EXPECT_EQ(fill->Label2.alignment(), ui::Align::Center);
+        EXPECT_EQ(c.app.focused() == &fill->Text1, std::string(r.hidden ? r.hidden : "") == "Form40");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TypeSwitch, Switches, ::testing::ValuesIn(kSwitches),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TypeSwitch, ReselectingTheOwnTypeOnlyStartsTheCounterAgain) {
+    Candidate c;
+    c.play({click("Form1", "Image1"), click("Form59", "Command2"), click("Form2", "Optton", 0),
+            click("Form2", "Command1"), click("Form6", "cmd", 1), click("Form6", "cmd", 1), click("Form6", "Optbutton", 2)});
+    std::string stem = c.app.Form6.Text2.text();
+    c.play({pick("Form6", "Combo3", "选择题")});
+    EXPECT_EQ(c.app.CurrentQuestionNo, 0);
+    EXPECT_EQ(c.app.Form6.Text2.text(), stem);
+    EXPECT_TRUE(c.app.Form6.Optbutton[2].value());
+    std::string judgement = c.app.Form6.Text1.text();
+    c.play({click("Form6", "Optbutton", 1)});  // nothing on show to judge
+    EXPECT_EQ(c.app.Form6.Text1.text(), judgement);
+    c.play({click("Form6", "cmd", 1)});
+    EXPECT_EQ(c.app.CurrentQuestionNo, 1);
+}
+
+// A hidden screen taken back: its set list is emptied and filled again, so
+// selecting item 0 raises the list's Click even though it stood on 0 before.
+// (Setting ListIndex to the index it already has raises no Click, nor does
+// setting an option's Value to true when it is true already.)
+TEST(TypeSwitch, AHiddenScreenTakenBackStartsItsSetAgain) {
+    Candidate c;
+    c.play({click("Form1", "Image1"), click("Form59", "Command2"), click("Form2", "Optton", 3)});
+    c.play({pick("Form2", "List1", "索引"), click("Form2", "Command1"), click("Form6", "cmd", 1),
+            click("Form6", "cmd", 1), click("Form6", "Optbutton", 0), pick("Form6", "Combo3", "填空题"),
+            pick("Form5", "Combo3", "选择题")});
+    auto& p = c.app.Form6;
+    EXPECT_EQ(c.visible(), Names{"Form6"});
+    EXPECT_EQ(p.Text2.text(), "请单击“下一题”按钮开始做第一套题");
+    EXPECT_EQ(p.Text2.alignment(), ui::Align::Center);
+    EXPECT_EQ(p.List1.listIndex(), 0);
+    EXPECT_TRUE(p.Optbutton[0].value());  // the option chosen before stays chosen
+    EXPECT_EQ(p.Combo3.listCount(), 3);   // not loaded again
+    c.play({click("Form6", "cmd", 1)});
+    EXPECT_EQ(c.app.CurrentQuestionNo, 1);
+}
+
+}  // namespace
