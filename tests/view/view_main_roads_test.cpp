@@ -363,6 +363,40 @@ TEST_F(ViewRoad, RightButtonOnTheLockedStemPopsUpTheModelsMenuOnly) {
     EXPECT_FALSE(ownMenu);
 }
 
+TEST_F(ViewRoad, PracticeFromTheStudySubjectsThroughChoiceAndFillInAndBack) {
+    saveGrabs = true;
+    prefix = "practice-";
+    click(byAccessibleName("Form1", "进入"));
+    click(widget("Form59", "Command2"));
+    clickRadio(widget("Form2", "Optton", 0));
+    click(widget("Form2", "Command1"));
+    expectWindows({"Form6"});
+    click(widget("Form6", "cmd", 1));  // 下一题
+    EXPECT_TRUE(as<QPlainTextEdit>(widget("Form6", "Text2"))->toPlainText().startsWith("1."));
+    clickRadio(widget("Form6", "Optbutton", 0));  // question 1 is keyed D: wrong
+    EXPECT_EQ(as<QLineEdit>(widget("Form6", "Text1"))->text(), "错误");
+    clickRadio(widget("Form6", "Optbutton", 3));
+    EXPECT_EQ(as<QLineEdit>(widget("Form6", "Text1"))->text(), "正确");
+    expectWindows({"Form6"});
+    click(widget("Form6", "Command1"));  // 分析
+    expectWindows({"Form6", "Form9"});
+    EXPECT_FALSE(as<QPlainTextEdit>(widget("Form9", "Text1"))->toPlainText().isEmpty());
+
+    auto* types = as<QComboBox>(widget("Form6", "Combo3"));
+    ASSERT_NE(types, nullptr);
+    emit types->activated(types->findText("填空题"));
+    expectWindows({"Form5", "Form9"});
+    click(widget("Form5", "Command1", 1));
+    expectWindows({"Form5"});  // a step hides the analysis
+    QTest::keyClicks(widget("Form5", "Text1"), "DBMS");
+    click(widget("Form5", "Command2"));
+    EXPECT_TRUE(as<QPlainTextEdit>(widget("Form9", "Text1"))->toPlainText().startsWith("你输入的答案是：DBMS\n正确答案是："));
+    expectWindows({"Form5", "Form9"});
+    click(widget("Form5", "Command3"));  // 返回
+    expectWindows({"Form2", "Form9"});
+    EXPECT_FALSE(trainer.Form6.loaded());
+}
+
 // Practice screens: "分析" lies over the option frame and takes the click itself.
 TEST_F(ViewRoad, AnalysisButtonsOfThePracticeScreensAreOnTop) {
     const struct {
