@@ -343,6 +343,21 @@ TEST(PaperChoiceItems25To35, SampleRowsHoldTheFixedValues) {
     EXPECT_NE(employees[7][6], workers[7][6]);
 }
 
+TEST(PaperChoiceItems25To35, QueriesOfItems26And27ReadTheTableTheirSetShows) {
+    // A statement over another set's table has no right answer on these rows.
+    const vector<std::pair<int, string_view>> shown = {
+        {4, "stock"}, {6, "employee"}, {7, "shop"}, {8, "medicine"}, {9, "goods"}, {10, "workers"}};
+    for (const auto& [set, table] : shown)
+        for (int item : {26, 27}) {
+            const vector<string> ls = lines(text(item, set));
+            for (std::size_t i = 11; i < ls.size(); ++i)
+                for (std::size_t at = ls[i].find("FROM "); at != string::npos; at = ls[i].find("FROM ", at + 1)) {
+                    const string_view named = string_view(ls[i]).substr(at + 5, table.size());
+                    EXPECT_EQ(named, table) << "item " << item << " set " << set << ": " << ls[i];
+                }
+        }
+}
+
 // ---- Items 31 to 35 on the tables of sets 3 and 5 ----------------------------
 
 TEST(PaperChoiceItems25To35, Sets3And5OpenItems31To35WithTheirTables) {
