@@ -877,7 +877,7 @@ constinit const LegacyItem kPaperChoice15 = {{
     "正确答案：B",
 
     SET4_TABLE "\r\n"
-    "15.执行如下SQL语句后（）。\r\n"
+    "15.stock表已在当前工作区中打开，执行如下SQL语句后（）。\r\n"
     "SELECT * FROM stock INTO DBF stock ORDER BY 单价\r\n"
     "(A)系统会提示出错信息\r\n"
     "(B)会生成一个按“单价”升序排序的表文件，将原来的stock.dbf文件覆盖\r\n"
@@ -1401,7 +1401,7 @@ constinit const LegacyItem kPaperChoice21 = {{
     "正确答案：A",
 
     SET4_TABLE "\r\n"
-    "21.执行SQL语句SELECT 交易所,AVG(单价) AS 均价 FROM stock GROUP BY 交易所 INTO DBF temp后，\r\n"
+    "21.执行SQL语句SELECT 交易所,AVG(单价) AS 均价 FROM stock GROUP BY 交易所 ORDER BY 交易所 INTO DBF temp后，\r\n"
     "temp表中第2条记录的“均价”字段的值是（）\r\n"
     "(A) 7.48     (B) 9.99\r\n"
     "(C) 11.73    (D) 12.50\r\n"
@@ -1414,7 +1414,7 @@ constinit const LegacyItem kPaperChoice21 = {{
 
     SET6_TABLE "\r\n"
     "21.有如下SQL语句：\r\n"
-    "SELECT 婚否,SUM(工资) AS 工资总额 FROM employee GROUP BY 婚否 INTO TABLE temp\r\n"
+    "SELECT 婚否,SUM(工资) AS 工资总额 FROM employee GROUP BY 婚否 ORDER BY 婚否 INTO TABLE temp\r\n"
     "执行该语句后，temp表中第2条记录的“工资总额”字段的值是（）\r\n"
     "(A) 4250.00     (B) 16650.00\r\n"
     "(C) 2480.00     (D) 12400.00\r\n"
@@ -1432,7 +1432,7 @@ constinit const LegacyItem kPaperChoice21 = {{
     SET8_TABLE "\r\n"
     "21.有如下SQL语句：\r\n"
     "SELECT 药品代码,SUM(单价) AS 合计 FROM medicine；\r\n"
-    "GROUP BY 药品代码 INTO TABLE tmp\r\n"
+    "GROUP BY 药品代码 ORDER BY 药品代码 INTO TABLE tmp\r\n"
     "执行该语句后，tmp表中第2条记录的“合计”字段的值是（）\r\n"
     "(A) 25.70    (B) 17.70\r\n"
     "(C) 8.60     (D) 9.10\r\n"
@@ -1440,7 +1440,7 @@ constinit const LegacyItem kPaperChoice21 = {{
 
     SET9_TABLE "\r\n"
     "21.有如下SQL语句：\r\n"
-    "SELECT 出产地,SUM(单价) AS 总价 FROM goods GROUP BY 出产地 INTO TABLE temp\r\n"
+    "SELECT 出产地,SUM(单价) AS 总价 FROM goods GROUP BY 出产地 ORDER BY 出产地 INTO TABLE temp\r\n"
     "执行该语句后，temp表中第2条记录的“总价”字段的值是（）\r\n"
     "(A) 24099    (B) 16518\r\n"
     "(C) 40617    (D) 12049.50\r\n"
@@ -1448,7 +1448,7 @@ constinit const LegacyItem kPaperChoice21 = {{
 
     SET10_TABLE "\r\n"
     "21.有如下SQL语句：\r\n"
-    "SELECT 婚否,COUNT(*) AS 人数 FROM workers GROUP BY 婚否 INTO TABLE temp\r\n"
+    "SELECT 婚否,COUNT(*) AS 人数 FROM workers GROUP BY 婚否 ORDER BY 婚否 INTO TABLE temp\r\n"
     "执行该语句后，temp表中第2条记录的“人数”字段的值是（）\r\n"
     "(A) 3    (B) 8\r\n"
     "(C) 5    (D) 2\r\n"

@@ -356,6 +356,24 @@ TEST(PaperChoiceItems, Item22OfSet4AsksAboutItsOwnTable) {
     EXPECT_EQ(text(22, 4).find("employee"), Text::npos);
 }
 
+// A grouped result has no defined record order of its own: where item 21 asks
+// for its second record, the statement sorts on the grouping field.
+TEST(PaperChoiceItems, Item21SortsTheGroupsItCountsRecordsOf) {
+    for (int set : {4, 6, 8, 9, 10}) {
+        SCOPED_TRACE(set);
+        std::string stem;
+        for (const std::string& line : split(text(21, set))) {
+            if (startsWith(line, "(") || startsWith(line, " (")) break;
+            stem += line;
+        }
+        ASSERT_NE(stem.find("第2条记录"), std::string::npos);
+        const std::size_t group = stem.find("GROUP BY ");
+        ASSERT_NE(group, std::string::npos);
+        const std::string field = stem.substr(group + 9, stem.find(' ', group + 9) - group - 9);
+        EXPECT_NE(stem.find("GROUP BY " + field + " ORDER BY " + field + " INTO "), std::string::npos) << stem;
+    }
+}
+
 // ---- Sample tables -----------------------------------------------------------
 
 struct TableShape {
