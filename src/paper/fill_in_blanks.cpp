@@ -112,7 +112,7 @@ namespace paper {
     " 2003106      甘若水      副教授     38          3300.00      02\r\n" \
     " 2003107      易长风      助教       26          2300.00      03\r\n" \
     "“学院”表\r\n" \
-    " 学号     系名\r\n" \
+    " 系号     系名\r\n" \
     " 01       会计\r\n" \
     " 02       金融\r\n" \
     " 03       统计"
@@ -270,13 +270,13 @@ namespace paper {
 #define S7_Q8 \
     SET67_TABLES "\r\n" \
     "8.向“部门”表中插入一条新记录，部门号为“04”，部门名为“教务部”。\r\n" \
-    "INSERT\r\n" \
-    "___【10】___ 部门(部门号,部门名)\r\n" \
-    "____【11】____(\"04\",\"教务部\")；"
+    "INSERT ;\r\n" \
+    "___【10】___ 部门(部门号,部门名) ;\r\n" \
+    "____【11】____(\"04\",\"教务部\")"
 #define S7_Q9 \
     SET67_TABLES "\r\n" \
     "9.求“保卫部”全体值班人员的加班费总和。\r\n" \
-    "SELECT ____【12】____(加班费) FROM 值班 WHERE 部门号 IN；\r\n" \
+    "SELECT ____【12】____(加班费) FROM 值班 WHERE 部门号 IN;\r\n" \
     "(SELECT 部门号 FROM ___【13】___ WHERE 部门名=\"保卫部\")"
 #define S7_Q10 \
     SET67_TABLES "\r\n" \
@@ -307,7 +307,7 @@ namespace paper {
 #define S8_Q9 \
     SET8_TABLES "\r\n" \
     "9.求选修“法律”课的学生的学分总和：\r\n" \
-    "SELECT ___【12】___(学分) FROM 学生 WHERE 科目号 IN；\r\n" \
+    "SELECT ___【12】___(学分) FROM 学生 WHERE 科目号 IN;\r\n" \
     "(SELECT 科目号 FROM ____【13】____ WHERE 科目名=\"法律\")"
 #define S8_Q10 \
     SET8_TABLES "\r\n" \
@@ -321,7 +321,7 @@ namespace paper {
 #define S9_Q7 "7.常用的数据模型除关系模型外，按出现的先后还有____【8】____和___【9】___。"
 #define S9_Q8 \
     SET9_TABLES "\r\n" \
-    "8.检索与“顾晓岚”在同一个系的学生的信息：SELECT * FROM 学生 WHERE ____【10】____" \
+    "8.检索与“顾晓岚”在同一个系的学生的信息（命令写成两行，第一个空在第一行末尾）：SELECT * FROM 学生 WHERE ____【10】____" \
     "(SELECT 系名 FROM 学生 WHERE _____【11】_____)"
 #define S9_Q9 \
     SET9_TABLES "\r\n" \
@@ -329,7 +329,7 @@ namespace paper {
     "AND ______【13】______"
 #define S9_Q10 \
     SET9_TABLES "\r\n" \
-    "10.第8题的检索也可以为内、外层的学生表分别指定别名来写：SELECT * FROM 学生 S1 WHERE _____【14】_____" \
+    "10.第8题的检索也可以为内、外层的学生表分别指定别名来写（命令写成两行，第一个空在第一行末尾）：SELECT * FROM 学生 S1 WHERE _____【14】_____" \
     "(SELECT 系名 FROM 学生 S2 WHERE ____【15】____)"
 
 // Set 10.
@@ -339,19 +339,19 @@ namespace paper {
 #define S10_Q7 "7.复选框的___【8】___属性表示它当前是否被选中，_____【9】_____属性指定显示在它旁边的标题文字。"
 #define S10_Q8 \
     SET10_TABLES "\r\n" \
-    "8.检索与“方景行”在同一个系的全部教师的信息：\r\n" \
-    "SELECT 教师.* FROM 教师,学院 WHERE 教师.系号=学院.学号 AND ____【10】____" \
-    "(SELECT 系名 FROM 教师,学院 WHERE 教师.系号=学院.学号 AND _____【11】_____)"
+    "8.检索与“方景行”在同一个系的全部教师的信息（命令写成两行，第一个空在第一行末尾）：\r\n" \
+    "SELECT 教师.* FROM 教师,学院 WHERE 教师.系号=学院.系号 AND ____【10】____" \
+    "(SELECT 系名 FROM 教师,学院 WHERE 教师.系号=学院.系号 AND _____【11】_____)"
 #define S10_Q9 \
     SET10_TABLES "\r\n" \
     "9.检索比“会计”系某一位教师年龄小的其他系教师的姓名和年龄：\r\n" \
-    "SELECT 姓名,年龄 FROM 教师,学院 WHERE 教师.系号=学院.学号 AND 年龄 ___【12】___" \
-    "(SELECT 年龄 FROM 教师,学院 WHERE 教师.系号=学院.学号 AND 系名='会计') AND _____【13】_____"
+    "SELECT 姓名,年龄 FROM 教师,学院 WHERE 教师.系号=学院.系号 AND 年龄 ___【12】___" \
+    "(SELECT 年龄 FROM 教师,学院 WHERE 教师.系号=学院.系号 AND 系名='会计') AND _____【13】_____"
 #define S10_Q10 \
     SET10_TABLES "\r\n" \
     "10.第9题的检索也可以用计算函数实现：\r\n" \
-    "SELECT 姓名,年龄 FROM 教师,学院 WHERE 教师.系号=学院.学号 AND 年龄<" \
-    "(SELECT ____【14】____ FROM 教师,学院 WHERE 教师.系号=学院.学号 AND 系名='会计') AND ______【15】______"
+    "SELECT 姓名,年龄 FROM 教师,学院 WHERE 教师.系号=学院.系号 AND 年龄<" \
+    "(SELECT ____【14】____ FROM 教师,学院 WHERE 教师.系号=学院.系号 AND 系名='会计') AND ______【15】______"
 
 // ---- Blanks ---------------------------------------------------------------
 
@@ -557,7 +557,7 @@ constinit const LegacyItem kPaperFillIn7 = {{
     "[7]题正确答案：FROM 职工",
 
     S2_Q5 "\r\n"
-    "[7]题正确答案：学号＝XH",
+    "[7]题正确答案：学号=XH",
 
     S3_Q6 "\r\n"
     "[7]题正确答案：逻辑",
@@ -678,7 +678,7 @@ constinit const LegacyItem kPaperFillIn10 = {{
     "[10]题正确答案：学生.科目号",
 
     S9_Q8 "\r\n"
-    "[10]题正确答案：系名IN；",
+    "[10]题正确答案：系名 IN;",
 
     S10_Q8 "\r\n"
     "[10]题正确答案：系名=;",
@@ -696,7 +696,7 @@ constinit const LegacyItem kPaperFillIn11 = {{
     "[11]题正确答案：课程名称",
 
     S4_Q8 "\r\n"
-    "[11]题正确答案：Value",
+    "[11]题正确答案：VALUES",
 
     S5_Q8 "\r\n"
     "[11]题正确答案：WHERE",
@@ -722,7 +722,7 @@ constinit const LegacyItem kPaperFillIn12 = {{
     "[12]题正确答案：K<10 ",
 
     "8.SQL语言中UPDATE语句的功能是_____[12]_____。\r\n"
-    "[12]题正确答案：可以修张表中某些列的内容",
+    "[12]题正确答案：可以修改表中某些列的内容",
 
     S3_Q8 "\r\n"
     "[12]题正确答案：成绩",
@@ -734,7 +734,7 @@ constinit const LegacyItem kPaperFillIn12 = {{
     "[12]题正确答案：SUM(工资)",
 
     S6_Q9 "\r\n"
-    "[12]题正确答案：COUNT TO HOFW FOR 性别＝'女'",
+    "[12]题正确答案：COUNT TO HOFW FOR 性别='女'",
 
     S7_Q9 "\r\n"
     "[12]题正确答案：SUM",
@@ -766,7 +766,7 @@ constinit const LegacyItem kPaperFillIn13 = {{
     "[13]题正确答案：TO A",
 
     S6_Q9 "\r\n"
-    "[13]题正确答案：AVERAGE 成绩 TO DKH FOR 科目＝'英语'",
+    "[13]题正确答案：AVERAGE 成绩 TO DKH FOR 科目='英语'",
 
     S7_Q9 "\r\n"
     "[13]题正确答案：部门",
@@ -786,7 +786,7 @@ constinit const LegacyItem kPaperFillIn14 = {{
     "[14]题正确答案：K=K+1",
 
     S2_Q10 "\r\n"
-    "[14]题正确答案：J=1TO9",
+    "[14]题正确答案：J=1 TO 9",
 
     S3_Q9 "\r\n"
     "[14]题正确答案：课程编号",
@@ -804,10 +804,10 @@ constinit const LegacyItem kPaperFillIn14 = {{
     "[14]题正确答案：UPDATE",
 
     S8_Q10 "\r\n"
-    "[14]题正确答案：学生.科目号，学号，姓名，政治面貌，年龄，学分，科目名",
+    "[14]题正确答案：学生.科目号,学号,姓名,政治面貌,年龄,学分,科目名",
 
     S9_Q10 "\r\n"
-    "[14]题正确答案：S1.系名IN；",
+    "[14]题正确答案：S1.系名 IN;",
 
     S10_Q10 "\r\n"
     "[14]题正确答案：MAX(年龄)",
@@ -818,7 +818,7 @@ constinit const LegacyItem kPaperFillIn15 = {{
     "[15]题正确答案：Y",
 
     S2_Q10 "\r\n"
-    "[15]题正确答案：K=1TOJ",
+    "[15]题正确答案：K=1 TO J",
 
     S3_Q9 "\r\n"
     "[15]题正确答案：TO FILE",
@@ -836,10 +836,10 @@ constinit const LegacyItem kPaperFillIn15 = {{
     "[15]题正确答案：WHERE",
 
     S8_Q10 "\r\n"
-    "[15]题正确答案：学生.科目号＝选修课.科目号",
+    "[15]题正确答案：学生.科目号=选修课.科目号",
 
     S9_Q10 "\r\n"
-    "[15]题正确答案：S2.姓名＝'顾晓岚'",
+    "[15]题正确答案：S2.姓名='顾晓岚'",
 
     S10_Q10 "\r\n"
     "[15]题正确答案：系名<>'会计'",

@@ -128,7 +128,7 @@ const Member kMembers[] = {
     {6, 9, 6, 2, "建立一个存放屏幕显示内容的文本文件"},
     {6, 10, 6, 2, ".CDX(或CDX)"},
     {7, 1, 6, 6, "FROM 职工"},
-    {7, 2, 5, 10, "学号＝XH"},
+    {7, 2, 5, 10, "学号=XH"},
     {7, 3, 6, 2, "逻辑"},
     {7, 4, 6, 2, "结构复合索引"},
     {7, 5, 6, 2, "CHECK"},
@@ -165,12 +165,12 @@ const Member kMembers[] = {
     {10, 6, 8, 18, "INDEX ON 学号 TO ISC"},
     {10, 7, 8, 21, "INTO"},
     {10, 8, 8, 18, "学生.科目号"},
-    {10, 9, 8, 21, "系名IN；"},
+    {10, 9, 8, 21, "系名 IN;"},
     {10, 10, 8, 18, "系名=;"},
     {11, 1, 9, 2, "两"},
     {11, 2, 7, 8, "1"},
     {11, 3, 8, 8, "课程名称"},
-    {11, 4, 8, 18, "Value"},
+    {11, 4, 8, 18, "VALUES"},
     {11, 5, 8, 2, "WHERE"},
     {11, 6, 8, 18, "SUM 成绩 TO DKH"},
     {11, 7, 8, 21, "VALUES"},
@@ -178,11 +178,11 @@ const Member kMembers[] = {
     {11, 9, 8, 21, "姓名='顾晓岚'"},
     {11, 10, 8, 18, "姓名='方景行'"},
     {12, 1, 10, 14, "K<10 "},
-    {12, 2, 8, 2, "可以修张表中某些列的内容"},
+    {12, 2, 8, 2, "可以修改表中某些列的内容"},
     {12, 3, 8, 8, "成绩"},
     {12, 4, 9, 18, "SUM"},
     {12, 5, 9, 2, "SUM(工资)"},
-    {12, 6, 9, 18, "COUNT TO HOFW FOR 性别＝'女'"},
+    {12, 6, 9, 18, "COUNT TO HOFW FOR 性别='女'"},
     {12, 7, 9, 20, "SUM"},
     {12, 8, 9, 19, "SUM"},
     {12, 9, 9, 21, "S1.系名=S2.系名"},
@@ -192,30 +192,30 @@ const Member kMembers[] = {
     {13, 3, 9, 6, "IN"},
     {13, 4, 9, 18, "学院"},
     {13, 5, 10, 2, "TO A"},
-    {13, 6, 9, 18, "AVERAGE 成绩 TO DKH FOR 科目＝'英语'"},
+    {13, 6, 9, 18, "AVERAGE 成绩 TO DKH FOR 科目='英语'"},
     {13, 7, 9, 20, "部门"},
     {13, 8, 9, 19, "选修课"},
     {13, 9, 9, 21, "S2.姓名='顾晓岚'"},
     {13, 10, 9, 18, "系名<>'会计'"},
     {14, 1, 10, 14, "K=K+1"},
-    {14, 2, 10, 23, "J=1TO9"},
+    {14, 2, 10, 23, "J=1 TO 9"},
     {14, 3, 9, 6, "课程编号"},
     {14, 4, 10, 18, "UPDATE"},
     {14, 5, 11, 2, "Visible"},
     {14, 6, 10, 18, "UPDATE"},
     {14, 7, 10, 19, "UPDATE"},
-    {14, 8, 10, 18, "学生.科目号，学号，姓名，政治面貌，年龄，学分，科目名"},
-    {14, 9, 10, 21, "S1.系名IN；"},
+    {14, 8, 10, 18, "学生.科目号,学号,姓名,政治面貌,年龄,学分,科目名"},
+    {14, 9, 10, 21, "S1.系名 IN;"},
     {14, 10, 10, 18, "MAX(年龄)"},
     {15, 1, 10, 14, "Y"},
-    {15, 2, 10, 23, "K=1TOJ"},
+    {15, 2, 10, 23, "K=1 TO J"},
     {15, 3, 9, 6, "TO FILE"},
     {15, 4, 10, 18, "WHERE"},
     {15, 5, 12, 2, ".T."},
     {15, 6, 10, 18, "WHERE"},
     {15, 7, 10, 19, "WHERE"},
-    {15, 8, 10, 18, "学生.科目号＝选修课.科目号"},
-    {15, 9, 10, 21, "S2.姓名＝'顾晓岚'"},
+    {15, 8, 10, 18, "学生.科目号=选修课.科目号"},
+    {15, 9, 10, 21, "S2.姓名='顾晓岚'"},
     {15, 10, 10, 18, "系名<>'会计'"},
 };
 
@@ -457,7 +457,7 @@ const Preamble kPreambles[] = {
       {2, "“教师”表"},
       {3, " 职工号       姓名        职称       年龄        工资         系号"},
       {11, "“学院”表"},
-      {12, " 学号     系名"}},
+      {12, " 系号     系名"}},
      {{3, 7}, {12, 3}}},
 };
 
@@ -514,12 +514,38 @@ TEST(PaperFillIn, AnswersNameThePersonAndDepartmentOfTheFirstRows) {
     EXPECT_EQ(department, "会计");
     EXPECT_EQ(lines(11, 9).back(), prefix(11) + "姓名='" + student + "'");
     EXPECT_EQ(lines(13, 9).back(), prefix(13) + "S2.姓名='" + student + "'");
-    EXPECT_EQ(lines(15, 9).back(), prefix(15) + "S2.姓名＝'" + student + "'");
+    EXPECT_EQ(lines(15, 9).back(), prefix(15) + "S2.姓名='" + student + "'");
     EXPECT_EQ(lines(11, 10).back(), prefix(11) + "姓名='" + teacher + "'");
     // The questions name the same person and department.
     EXPECT_NE(text(10, 9).find("“" + student + "”"), std::string::npos);
     EXPECT_NE(text(10, 10).find("“" + teacher + "”"), std::string::npos);
     EXPECT_NE(text(12, 10).find("“" + department + "”"), std::string::npos);
+}
+
+// Statements and code answers are meant to be typed into Visual FoxPro: no
+// full-width equals sign, no full-width semicolon closing a line, and a line
+// continued with ";" is followed by the rest of its statement.
+TEST(PaperFillIn, StatementsAndCodeAnswersUseAsciiPunctuation) {
+    auto endsWith = [](const std::string& s, const std::string& tail) {
+        return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    forEachText([&](int, int, const std::string& t) {
+        EXPECT_EQ(t.find("＝"), std::string::npos);
+        std::vector<std::string> ls = splitLines(t);
+        for (std::size_t k = 0; k < ls.size(); ++k) {
+            EXPECT_FALSE(endsWith(ls[k], "；")) << ls[k];
+            if (k + 1 < ls.size() && endsWith(ls[k], ";")) {
+                EXPECT_LT(k + 2, ls.size()) << "continued into the answer line: " << ls[k];
+            }
+        }
+    });
+    // Answers that end the first line of a one-line statement: the question
+    // says where that statement breaks.
+    for (auto [blank, set] : {std::pair{10, 9}, std::pair{14, 9}, std::pair{10, 10}}) {
+        SCOPED_TRACE("blank " + std::to_string(blank) + " set " + std::to_string(set));
+        EXPECT_EQ(lines(blank, set).back().back(), ';');
+        EXPECT_NE(text(blank, set).find("第一个空在第一行末尾"), std::string::npos);
+    }
 }
 
 // Leading blanks (ASCII or ideographic, counted as characters) of each line.
