@@ -5,6 +5,7 @@
 
 #include "app/trainer.h"
 #include "exam/mode_choice.h"
+#include "paper/legacy_bank.h"
 #include "shell/popups.h"
 
 namespace exam {
@@ -59,11 +60,48 @@ void StartScreen::backToModeChoice() {
 
 TicketLogin::TicketLogin(Trainer& t) : LoginPage(t, "Form13") {
     Image2.onClick = [this] { Image2_Click(); };
-    Image3.onClick = [this] {
-        this->t.Form12.Show();
-        Hide();
-    };
+    Image3.onClick = [this] { Image3_Click(); };
     shell::readOnlyMenuItem(popmenu, "内容不可改动");
+}
+
+void TicketLogin::Image3_Click() {
+    t.Form12.Show();
+    Hide();
+}
+
+void TicketLogin::CloseLoginAndReturn() {
+    t.CurrentQuestionNo = 0;
+    Hide();
+    Unload();
+    const std::string& first = t.Form10.Label3.caption();
+    const std::string& second = t.Form10.Label4.caption();
+    if (second == "训练" && first == "笔试") t.Form10.Show();
+    else t.Form61.Show();
+    // The windows it was also to close do not exist: the exit window is the last.
+    t.Form20.Unload();
+}
+
+void TicketLogin::ShowAnalysisTip() {
+    t.Form9.Show();
+    t.Form9.Text1.setText("单击试题界面上的“上一题”或“下一题”按钮，或单击答题卡上的题号可迅速查看试题分析！");
+    Hide();
+    Unload();
+}
+
+void TicketLogin::TextAreaMouseDown(ui::MouseButton button, int, int, int) {
+    if (button == ui::MouseButton::Right) popupMenu(popmenu);
+}
+
+std::optional<std::string> TicketLogin::ShowPaperChoice(int item) {
+    return paper::choiceAnalysis(item, t.Form10.Combo1.text());
+}
+
+std::optional<std::string> TicketLogin::ShowPaperFillInBlank(int blank) {
+    return paper::fillInAnalysis(blank, t.Form10.Combo1.text());
+}
+
+std::optional<std::string> TicketLogin::ShowOfficeQuestion(int item) {
+    return paper::officeQuestion(item, t.Form10.Combo1.text());
 }
 
 void TicketLogin::design() {

@@ -1,6 +1,9 @@
 #pragma once
 // The exam-mode login: start screen, ticket login, identity confirmation with the
 // set draw, and the exam notice.
+#include <optional>
+#include <string>
+
 #include "app/screen.h"
 
 namespace exam {
@@ -42,11 +45,25 @@ public:
     ui::Image Image3{*this, "Image3"};
     ui::Menu popmenu{*this, "popmenu", "快捷菜单"};
 
+    // Procedures of the login screen that no control invokes.
+    void CheckTicketNumber() { Image2_Click(); }
+    void LeaveLoginScreen() { Image3_Click(); }
+    void CloseLoginAndReturn();
+    void ShowAnalysisTip();
+    // The screen holds no read-only text area: the right button only pops up the menu.
+    void TextAreaMouseDown(ui::MouseButton button, int shift, int x, int y);
+    // The older written paper's texts for the set that the set chooser names
+    // ("第1套" … "第10套"; the office questions "第一套" … "第十套"), or nothing.
+    std::optional<std::string> ShowPaperChoice(int item);
+    std::optional<std::string> ShowPaperFillInBlank(int blank);
+    std::optional<std::string> ShowOfficeQuestion(int item);
+
 protected:
     void design() override;
 
 private:
     void Image2_Click();
+    void Image3_Click();
 };
 
 class IdentityConfirmation : public LoginPage {
