@@ -21,14 +21,23 @@ constexpr const char* kFirstPrompt =
 // "！，" as the screens have always written it.
 constexpr const char* kEndPrompt =
     "本套选择题已做完！，如果想重做，请单击“上一题”按钮。单击习题类型下拉三角按钮选择“填空题”可切换到“填空题”训练界面。";
+
+constexpr ChoiceLayout kForm6Layout{674, 438, 16, 553, false, 584, 168, 240, 16, 600, 400};
+constexpr ChoiceLayout kForm43Layout{672, 436, 16, 561, true, 576, 64, 240, 16, 600, 400};
+constexpr ChoiceLayout kForm45Layout{671, 440, 8, 561, true, 576, 64, 256, 24, 592, 408};
+constexpr ChoiceLayout kForm40Layout{673, 442, 8, 553, true, 576, 64, 264, 24, 600, 408};
 }  // namespace
 
-ChoiceScreenStyle form6Style() { return {kVfpIntroChoiceBank, kFirstPromptWithOperations, 13, false, true}; }
-ChoiceScreenStyle form43Style() { return {kVfpDataChoiceBank, kFirstPrompt, 13, false, true}; }
-ChoiceScreenStyle form45Style() { return {kVfpProgrammingChoiceBank, kFirstPrompt, 12, true, true}; }
+ChoiceScreenStyle form6Style() {
+    return {kVfpIntroChoiceBank, kFirstPromptWithOperations, 13, false, true, kForm6Layout};
+}
+ChoiceScreenStyle form43Style() { return {kVfpDataChoiceBank, kFirstPrompt, 13, false, true, kForm43Layout}; }
+ChoiceScreenStyle form45Style() { return {kVfpProgrammingChoiceBank, kFirstPrompt, 12, true, true, kForm45Layout}; }
+// The public-basics set list has no Click.
+ChoiceScreenStyle form40Style() { return {kBasicsChoiceBank, kFirstPrompt, 12, false, false, kForm40Layout}; }
 
 ChoicePracticeFrame::ChoicePracticeFrame(Trainer& t, std::string name, ChoiceScreenStyle style)
-    : PracticeScreen(t, std::move(name), QuestionType::Choice), style_(style) {
+    : PracticeScreen(t, std::move(name), QuestionType::Choice), style_(std::move(style)) {
     cmd.onClick([this](int i) { cmd_Click(i); });
     Optbutton.onClick([this](int) { Optbutton_Click(); });
     Command1.onClick = [this] { Command1_Click(); };
@@ -40,10 +49,11 @@ ChoicePracticeFrame::ChoicePracticeFrame(Trainer& t, std::string name, ChoiceScr
 void ChoicePracticeFrame::design() {
     setCaption("选择题");
     setBorder(ui::Border::FixedSingle, false, false);
+    const ChoiceLayout& l = layout();
     move(136, 155);
-    setSize(674, 438);
+    setSize(l.width, l.height);
     Frame2.move(8, 0, 569, 97);
-    Label3.move(16, 32, 233, 57);
+    Label3.move(l.chapterLeft, 32, 233, 57);
     Label3.setAlignment(ui::Align::Center);
     Label3.setFont({"宋体", 18});
     Label3.setCaption("Label3");
@@ -57,7 +67,7 @@ void ChoicePracticeFrame::design() {
     Label2.setFont({"宋体", 12, true});
     Combo3.move(584, 32, 81, 20);
     List1.move(584, 56, 81, 40);
-    Command1.move(584, 168, 65, 25);
+    Command1.move(l.analysisLeft, l.analysisTop, 65, 25);
     Command1.setCaption("分析");
     Command1.setGraphical(true);
     Command1.setBackColor(0x000080FF);
@@ -73,12 +83,12 @@ void ChoicePracticeFrame::design() {
         Optbutton[i].setBackColor(ui::sys::InactiveBorder);
         Optbutton[i].setCaption(kPlaceholderCaptions[static_cast<std::size_t>(i)]);
     }
-    Frame3.move(240, 384, 161, 49);
-    cmd[0].move(16, 16, 57, 25);
+    Frame3.move(l.stepsLeft, 384, 161, 49);
+    cmd[0].move(l.previousLeft, 16, 57, 25);
     cmd[0].setCaption("上一题");
     cmd[1].move(88, 16, 57, 25);
     cmd[1].setCaption("下一题");
-    Command5.move(600, 400, 49, 25);
+    Command5.move(l.backLeft, l.backTop, 49, 25);
     Command5.setCaption("返回");
 }
 
@@ -153,7 +163,7 @@ ChoicePractice::ChoicePractice(Trainer& t, std::string name, ChoiceScreenStyle s
 
 void ChoicePractice::design() {
     ChoicePracticeFrame::design();
-    Text2.move(8, 16, 553, 73);
+    Text2.move(8, 16, layout().stemWidth, 73);
     Text2.setMultiLine(true);
     Text2.setScrollBars(ui::ScrollBars::Vertical);
     Text2.setLocked(locked_);
@@ -161,15 +171,17 @@ void ChoicePractice::design() {
     Text2.setText("Text2");
 }
 
-PublicBasicsChoice::PublicBasicsChoice(Trainer& t)
-    : ChoicePracticeFrame(t, "Form40", {kBasicsChoiceBank, kFirstPrompt, 12, false, false}) {}
+PublicBasicsChoice::PublicBasicsChoice(Trainer& t) : ChoicePracticeFrame(t, "Form40", form40Style()) {}
 
 void PublicBasicsChoice::design() {
     ChoicePracticeFrame::design();
-    Label1.move(8, 16, 553, 73);
-    Label1.setFont({"宋体", 14.25});
-    Label1.setBackColor(ui::sys::WindowBackground);
-    Label1.setCaption("Label1");
+    Label1.move(8, 16, layout().stemWidth, 73);
+    Label1.setAlignment(ui::Align::Center);
+    // Bold stays when a step sets the size.
+    Label1.setFont({"宋体", 14.25, true});
+    Label1.setForeColor(0x00FF0000);
+    Label1.setBackColor(0x00E0E0E0);
+    Label1.setCaption("提示:请单击“下一题”按钮开始做第一套题");
 }
 
 }  // namespace practice

@@ -8,6 +8,18 @@
 
 namespace practice {
 
+// Where one screen's controls stand, in pixels, as far as the four screens differ.
+struct ChoiceLayout {
+    int width, height;     // client area
+    int chapterLeft;       // Label3 in its frame
+    int stemWidth;         // the stem in the option frame
+    bool analysisInFrame;  // "分析" in the option frame, else on the form over its edge
+    int analysisLeft, analysisTop;
+    int stepsLeft;         // Frame3
+    int previousLeft;      // "上一题" in Frame3
+    int backLeft, backTop;  // "返回"
+};
+
 // What sets one choice screen apart from the others.
 struct ChoiceScreenStyle {
     std::span<const content::ChoiceBlock* const> bank;
@@ -15,9 +27,13 @@ struct ChoiceScreenStyle {
     double stepFontSize;      // of the stem, set by every step
     bool centreOnSetChoice;   // the set list's Click centres the stem
     bool setListClick;        // the set list has a Click at all
+    ChoiceLayout layout;
 };
 
 class ChoicePracticeFrame : public PracticeScreen {
+    // First: the controls below read it while they are built.
+    ChoiceScreenStyle style_;
+
 public:
     ui::Frame Frame2{*this, "Frame2"};
     ui::Label Label3{*this, "Label3", -1, &Frame2};  // chapter heading
@@ -29,8 +45,8 @@ public:
     ui::Frame Frame1{*this, "Frame1"};
     ui::TextBox Text1{*this, "Text1", -1, &Frame1};  // judgement
     ui::ControlArray<ui::OptionButton> Optbutton{*this, "Optbutton", 4, &Frame1};
-    // Above the option frame, which it overlaps.
-    ui::CommandButton Command1{*this, "Command1"};
+    // In the option frame, or on the form above the frame's edge, which it overlaps.
+    ui::CommandButton Command1{*this, "Command1", -1, style_.layout.analysisInFrame ? &Frame1 : nullptr};
     ui::Frame Frame3{*this, "Frame3"};
     ui::ControlArray<ui::CommandButton> cmd{*this, "cmd", 2, &Frame3};
     ui::CommandButton Command5{*this, "Command5"};
@@ -49,6 +65,7 @@ protected:
     ChoicePracticeFrame(Trainer& t, std::string name, ChoiceScreenStyle style);
     void design() override;
     void onLoad() override { fillTypeCombo(); }
+    const ChoiceLayout& layout() const { return style_.layout; }
     virtual void writeStem(const std::string& text) = 0;
     virtual void alignStem(ui::Align a) = 0;
     virtual void setStemFontSize(double points) = 0;
@@ -61,7 +78,6 @@ private:
     void Optbutton_Click();
     void Command1_Click();
     void List1_Click();
-    ChoiceScreenStyle style_;
 };
 
 // Form6, Form43 and Form45: the stem is a text box.
@@ -99,5 +115,6 @@ protected:
 ChoiceScreenStyle form6Style();
 ChoiceScreenStyle form43Style();
 ChoiceScreenStyle form45Style();
+ChoiceScreenStyle form40Style();
 
 }  // namespace practice

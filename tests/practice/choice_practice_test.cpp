@@ -256,6 +256,11 @@ const SwitchRow kSwitches[] = {
     {"ProgramFilesToProgrammingFillIn", 6, 0, {"填空题"}, "Form44", {"共一套"}, {"Form7", "Form8"}, "Form43"},
     {"FormsToApplication", 7, 2, {"应用题"}, "Form8", {}, {"Form5", "Form7"}, "Form45"},
     {"FormsToOperation", 7, 1, {"操作题"}, "Form7", {}, {"Form5", "Form8"}, "Form45"},
+    {"TablesToFillIn", 4, 2, {"填空题"}, "Form5", {"共一套"}, {"Form7", "Form8"}, "Form43"},
+    {"TablesToOperation", 5, 0, {"操作题"}, "Form7", {}, {"Form5", "Form8"}, "Form43"},
+    {"ProgramFilesToApplication", 6, 0, {"应用题"}, "Form8", {}, {"Form5", "Form7"}, "Form43"},
+    {"MenusToFillIn", 8, 1, {"填空题"}, "Form44", {"共一套"}, {"Form7", "Form8"}, "Form45"},
+    {"MenusToApplication", 8, 2, {"应用题"}, "Form8", {}, {"Form5", "Form7"}, "Form45"},
     {"ApplicationReselected", 6, 1, {"填空题", "应用题", "应用题"}, "Form8", {}, {"Form5", "Form6", "Form7"}, nullptr, false},
 };
 

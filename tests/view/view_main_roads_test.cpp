@@ -227,6 +227,108 @@ TEST_F(ViewRoad, FromTheStartWindowToPracticeAndBack) {
     EXPECT_EQ(as<QPlainTextEdit>(widget("Form2", "Text1"))->toPlainText(), overview);
 }
 
+TEST_F(ViewRoad, PublicBasicsPracticeFromTheSubjectScreenAndBack) {
+    saveGrabs = true;
+    prefix = "basics-";
+    click(byAccessibleName("Form1", "进入"));
+    click(widget("Form59", "Command2"));
+    clickRadio(widget("Form2", "Optton", 13));  // 软件工程基础
+    auto* list = as<QListWidget>(widget("Form2", "List1"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->item(4)->text(), "程序调试");
+    click(list->viewport(), list->visualItemRect(list->item(4)).center());
+    click(widget("Form2", "Command1"));
+    expectWindows({"Form40"});
+    auto* stem = as<QLabel>(widget("Form40", "Label1"));
+    ASSERT_NE(stem, nullptr);
+    EXPECT_EQ(stem->text(), "请单击“下一题”按钮开始做第一套题");
+    EXPECT_TRUE(stem->font().bold());
+    EXPECT_EQ(stem->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(stem->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+    auto* result = as<QLineEdit>(widget("Form40", "Text1"));
+    ASSERT_NE(result, nullptr);
+
+    // Every question of the section: the right option, then its analysis.
+    const std::string keys = "DACDBCDA";
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        SCOPED_TRACE("question " + std::to_string(k + 1));
+        click(widget("Form40", "cmd", 1));
+        EXPECT_TRUE(stem->text().startsWith(QString::number(k + 1) + "."));
+        clickRadio(widget("Form40", "Optbutton", keys[k] - 'A'));
+        EXPECT_EQ(result->text(), "正确");
+        click(widget("Form40", "Command1"));
+        expectWindows({"Form40", "Form9"});
+    }
+    click(widget("Form40", "cmd", 1));
+    expectWindows({"Form38", "Form40"});
+    EXPECT_TRUE(stem->text().startsWith("8."));
+    click(widget("Form38", "Command1"));
+
+    // To fill-in practice and back to the hidden screen.
+    auto* types = as<QComboBox>(widget("Form40", "Combo3"));
+    ASSERT_NE(types, nullptr);
+    emit types->activated(types->findText("填空题"));
+    expectWindows({"Form5"});
+    auto* fillInTypes = as<QComboBox>(widget("Form5", "Combo3"));
+    ASSERT_NE(fillInTypes, nullptr);
+    emit fillInTypes->activated(fillInTypes->findText("选择题"));
+    expectWindows({"Form40"});
+    EXPECT_EQ(stem->text(), "请单击“下一题”按钮开始做第一套题");
+
+    click(widget("Form40", "Command5"));  // 返回
+    expectWindows({"Form2"});
+    EXPECT_EQ(list->currentRow(), 4);
+}
+
+// The sample tables of the choice screens line up in the stem box's font: each
+// character a blank's width or two, so a cell's display column is its place.
+TEST_F(ViewRoad, SampleTablesLineUpInTheStemBoxFont) {
+    const struct {
+        const char* form;
+        int chapter, section, set;
+        std::vector<int> questions;  // the first of each run
+    } rows[] = {
+        {"Form43", 4, 1, 0, {25, 35}},
+        {"Form43", 4, 1, 1, {11, 21, 26, 32}},
+        {"Form43", 4, 3, 0, {17, 23}},
+        {"Form45", 6, 1, 0, {3, 5}},
+    };
+    trainer.click("Form1", "Image1");
+    trainer.click("Form59", "Command2");
+    for (const auto& r : rows) {
+        trainer.click("Form2", "Optton", r.chapter);
+        trainer.select(trainer.Form2.List1, r.section);
+        trainer.click("Form2", "Command1");
+        if (r.set) trainer.select(trainer.Form43.List1, r.set);
+        int at = 0;
+        for (int question : r.questions) {
+            for (; at < question; ++at) trainer.click(r.form, "cmd", 1);
+            view.sync();
+            auto* box = as<QPlainTextEdit>(widget(r.form, "Text2"));
+            ASSERT_NE(box, nullptr);
+            const QFontMetricsF fm(box->font());
+            const qreal blank = fm.horizontalAdvance(' ');
+            const QStringList lines = box->toPlainText().split('\n');
+            int numbered = 0;
+            while (numbered < lines.size() && !lines[numbered].startsWith(QString::number(question) + ".")) ++numbered;
+            ASSERT_LT(numbered, lines.size()) << question;
+            ASSERT_GT(numbered, 1) << question;
+            for (int i = 1; i < numbered; ++i) {
+                const QString& line = lines[i];
+                int columns = 0;
+                for (int c = 0; c < line.size(); ++c) {
+                    if (line[c] != ' ' && (c == 0 || line[c - 1] == ' ')) {
+                        EXPECT_NEAR(fm.horizontalAdvance(line.left(c)), columns * blank, 1.0)
+                            << r.form << " " << question << ": " << line.toStdString();
+                    }
+                    columns += line[c].unicode() < 0x80 ? 1 : 2;
+                }
+            }
+        }
+        trainer.click(r.form, "Command5");
+    }
+}
+
 // Moves the model's clock as the view's timer would, then shows the result.
 void wait(Trainer& trainer, view::View& view, long long ms) {
     trainer.advance(ms);
@@ -397,7 +499,7 @@ TEST_F(ViewRoad, PracticeFromTheStudySubjectsThroughChoiceAndFillInAndBack) {
     EXPECT_FALSE(trainer.Form6.loaded());
 }
 
-// Practice screens: "分析" lies over the option frame and takes the click itself.
+// Practice screens: "分析" takes the click itself, in the option frame or over it.
 TEST_F(ViewRoad, AnalysisButtonsOfThePracticeScreensAreOnTop) {
     const struct {
         int chapter, section;
@@ -415,6 +517,10 @@ TEST_F(ViewRoad, AnalysisButtonsOfThePracticeScreensAreOnTop) {
         QWidget* win = view.window(s.form);
         QPoint centre = button->mapTo(win, button->rect().center());
         EXPECT_EQ(win->childAt(centre), button) << s.form;
+        // Only the first screen's button stands on the form, over the option frame's edge.
+        QWidget* frame = widget(s.form, "Frame1");
+        EXPECT_EQ(button->parentWidget(), std::string(s.form) == "Form6" ? frame->parentWidget() : frame) << s.form;
+        expectNothingCutOff(s.form);
         trainer.click(s.form, "Command5");
     }
 }
