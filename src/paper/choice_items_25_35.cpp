@@ -1,86 +1,7 @@
 #include "paper/legacy_bank.h"
+#include "paper/sample_tables.h"
 
 namespace paper {
-
-// Sample tables of sets 4 and 6 to 10, shared by items 15 to 27 of their set.
-
-#define SET4_TABLES \
-    "　　（15）------（27）使用的数据如下：\r\n" \
-    "  当前盘当前目录下有数据库db_stock，其中有数据库表stock.dbf，该数据库表的内容是：\r\n" \
-    "股票代码　　股票名称　　单价　　交易所\r\n" \
-    " 600600     澜石电子　　7.48　　 上海\r\n" \
-    " 600601     桐溪机械　　15.20　　上海\r\n" \
-    " 600602     晴岚纺织　　10.40　　上海\r\n" \
-    " 600603     栎山药业　　12.76　　上海\r\n" \
-    " 600604     雁汀实业　　9.96　　 上海\r\n" \
-    " 600605     苇塘化工　　14.59　　上海\r\n" \
-    " 000001     枫渚发展　　7.48　　 深圳\r\n" \
-    " 000002     沐岑科技　　12.50　　深圳"
-
-#define SET6_TABLES \
-    "（15）~（27）使用的数据如下：\r\n" \
-    "当前盘当前目录下有数据dbf_employee，其中有数据库表employee.dbf,该数据库表的内容是：\r\n" \
-    "   序号       姓名        性别         出生日期       婚否       职称         工资\r\n" \
-    "   00101     林志远        男          03/12/65        .T.       高级工程师   2480.00\r\n" \
-    "   00102     苏晓岚        女          07/25/72        .T.       工程师       1860.00\r\n" \
-    "   00103     程立          男          11/02/78        .F.       助理工程师   1320.00\r\n" \
-    "   00104     韩雨桐        女          05/18/80        .F.       技术员       1150.00\r\n" \
-    "   00105     邵明轩        男          09/30/68        .T.       工程师       1920.00\r\n" \
-    "   00106     葛文博        男          01/14/75        .T.       工程师       1760.00\r\n" \
-    "   00107     左佳宁        女          12/08/76        .T.       助理工程师   1380.00\r\n" \
-    "   00108     钟一帆        男          04/22/82        .F.       技术员       1080.00"
-
-#define SET7_TABLES \
-    "（15）~（27）使用的数据如下：\r\n" \
-    "当前盘当前目录下有数据库dbf_shop , 其中有数据库表shop.dbf, 该有数据库表的内容是:\r\n" \
-    " 商场名    商品名称      单价          是否进货\r\n" \
-    "华悦商场   电冰箱        3700             T\r\n" \
-    "华悦商场   空调器        3600             F\r\n" \
-    "金桥商厦   洗衣机        2450             T\r\n" \
-    "金桥商厦   彩电          2980             T\r\n" \
-    "新源百货   洗衣机        1780             F\r\n" \
-    "新源百货   电冰箱        2800             T\r\n" \
-    "天和商城   彩电          2980             F\r\n" \
-    "天和商城   空调器        1600             T"
-
-#define SET8_TABLES \
-    "（15）~（27）使用的数据如下：\r\n" \
-    "当前盘当前目录下有数据库db_madicin , 其中有数据库表medicine.dbf, 该数据库表的内容是:\r\n" \
-    " 药品代码    药品名称      单价          剂量\r\n" \
-    " 00101        黄芪         3.20           10g\r\n" \
-    " 00102        当归         4.50           15g\r\n" \
-    " 00103        党参         6.80           25g\r\n" \
-    " 00104        甘草         1.60           10g\r\n" \
-    " 00105        白术         2.40           5g\r\n" \
-    " 00101        黄芪         3.20           15g\r\n" \
-    " 00106        茯苓         3.60           20g\r\n" \
-    " 00104        甘草         1.60           15g"
-
-#define SET9_TABLES \
-    "（15）~（27）使用的数据如下：\r\n" \
-    "当前盘当前目录下有数据库db_madicin , 其中有数据库表goods.dbf, 该数据库表的内容是:\r\n" \
-    " 产品序号      产品名称       单价         出产地\r\n" \
-    " 1001        液晶电视       7048          广州\r\n" \
-    " 1002        电冰箱         5200          广州\r\n" \
-    " 1003        笔记本电脑     10040         天津\r\n" \
-    " 1004        洗衣机         1276          广州\r\n" \
-    " 1005        微波炉         996           广州\r\n" \
-    " 1006        投影仪         14059         天津\r\n" \
-    " 1007        电风扇         748           广州\r\n" \
-    "1008         电饭煲         1250          广州"
-
-#define SET10_TABLES \
-    "（15）~（27）使用的数据如下：\r\n" \
-    "当前盘当前目录下有数据库dbf_workers , 其中有数据库表workers.dbf, 该数据库表的内容是:\r\n" \
-    " 序号        姓名       性别       出生日期      婚否        职称          工资\r\n" \
-    " 00101       林志远      男        03/12/65        .T.        高级工程师    2480.00\r\n" \
-    " 00102       华晓岚      女        07/25/72        .T.        工程师        1860.00\r\n" \
-    " 00103       程立        男        10/21/78        .F.        助理工程师    1320.00\r\n" \
-    " 00104       白雪莹      女        05/18/80        .F.        技术员        1150.00\r\n" \
-    " 00105       邵明轩      男        06/30/69        .T.        工程师        1920.00\r\n" \
-    " 00106       卢浩然      男        01/14/75        .T.        工程师        1760.00\r\n" \
-    " 00107       孟可欣      女        12/08/76        .T.        助理工程师    1380.00\r\n" \
-    " 00108       钟一帆      男        04/22/82        .F.        助理工程师    1290.00"
 
 // Sample tables of sets 3 and 5, shared by items 31 to 35 of their set.
 
@@ -201,7 +122,7 @@ constinit const LegacyItem kPaperChoice25 = {{
     "(C) 工资大于等于1500并且小于等于2000    (D) 工资小于1500或者大于2000\r\n"
     "正确答案：C",
     // 第4套
-    SET4_TABLES "\r\n"
+    SET4_TABLE "\r\n"
     "25.下列关于视图的叙述中，正确的是（）。\r\n"
     "(A) 视图与数据库表相同，用来存储数据    (B) 视图不能与数据库表进行连接操作\r\n"
     "(C) 在视图上不能进行更新操作    (D) 视图是从一个或多个表（或视图）导出的虚拟表\r\n"
@@ -212,31 +133,31 @@ constinit const LegacyItem kPaperChoice25 = {{
     "(C) 终止整个程序的运行    (D) 返回到调用它的上一级程序\r\n"
     "正确答案：B",
     // 第6套
-    SET6_TABLES "\r\n"
+    SET6_TABLE "\r\n"
     "25.在SQL的连接查询中，结果除包括满足连接条件的记录外，还包括第一个表（左表）中不满足连接条件的记录，这种连接是（）。\r\n"
     "(A) 左联接      (B) 右联接\r\n"
     "(C) 完全联接    (D) 内部联接\r\n"
     "正确答案：A",
     // 第7套
-    SET7_TABLES "\r\n"
+    SET7_TABLE "\r\n"
     "25.在SQL的连接查询中，两个表中的记录无论是否满足连接条件都出现在查询结果中，这种连接是（）。\r\n"
     "(A) 左外部联接    (B) 右外部联接\r\n"
     "(C) 完全联接    (D) 内部联接\r\n"
     "正确答案：C",
     // 第8套
-    SET8_TABLES "\r\n"
+    SET8_TABLE "\r\n"
     "25.设置参照完整性时，若要求修改父表中连接字段的值时自动修改子表中所有相关记录，应设置（）。\r\n"
     "(A) 删除规则为“级联”    (B) 插入规则为“限制”\r\n"
     "(C) 更新规则为“限制”    (D) 更新规则为“级联”\r\n"
     "正确答案：D",
     // 第9套
-    SET9_TABLES "\r\n"
+    SET9_TABLE "\r\n"
     "25.在SQL的连接查询中，只有满足连接条件的记录才出现在查询结果中，这种连接是（）。\r\n"
     "(A) 左联接        (B) 右联接\r\n"
     "(C) 内部联接      (D) 完全联接\r\n"
     "正确答案：C",
     // 第10套
-    SET10_TABLES "\r\n"
+    SET10_TABLE "\r\n"
     "25.在“作用范围”对话框中，若只对当前记录进行操作，应选择的范围是（）。\r\n"
     "(A) ALL         (B) REST\r\n"
     "(C) NEXT 1      (D) RECORD 1\r\n"
@@ -260,7 +181,7 @@ constinit const LegacyItem kPaperChoice26 = {{
     "(C) UPDATE           (D) DROP TABLE\r\n"
     "正确答案：A",
     // 第4套
-    SET4_TABLES "\r\n"
+    SET4_TABLE "\r\n"
     "26.有如下SQL语句：\r\n"
     "SELECT DISTINCT 单价,交易所 FROM stock WHERE 单价=(SELECT MIN(单价) FROM stock) INTO DBF stock_x\r\n"
     "执行该语句后，表stock_x中的记录个数是（）。\r\n"
@@ -273,13 +194,13 @@ constinit const LegacyItem kPaperChoice26 = {{
     "(C) 视图一旦建立，就不能修改      (D) 视图是一个虚拟表，它的定义保存在数据库中\r\n"
     "正确答案：D",
     // 第6套
-    SET6_TABLES "\r\n"
+    SET6_TABLE "\r\n"
     "26.下列命令中，不属于SQL数据操作命令的是（）。\r\n"
     "(A) INSERT      (B) UPDATE\r\n"
     "(C) DELETE      (D) CHANGE\r\n"
     "正确答案：D",
     // 第7套
-    SET7_TABLES "\r\n"
+    SET7_TABLE "\r\n"
     "26.有如下SQL语句：\r\n"
     "SELECT DISTINCT 单价 FROM shop；\r\n"
     "WHERE 单价=(SELECT MIN(单价) FROM shop) INTO DBF shop_x\r\n"
@@ -288,7 +209,7 @@ constinit const LegacyItem kPaperChoice26 = {{
     "(C) 3       (D) 4\r\n"
     "正确答案：A",
     // 第8套
-    SET8_TABLES "\r\n"
+    SET8_TABLE "\r\n"
     "26.有如下SQL语句：\r\n"
     "SELECT DISTINCT 剂量 FROM medicine；\r\n"
     "WHERE 剂量=(SELECT MIN(剂量) FROM medicine) INTO DBF medicine_x\r\n"
@@ -297,7 +218,7 @@ constinit const LegacyItem kPaperChoice26 = {{
     "(C) 3       (D) 4\r\n"
     "正确答案：A",
     // 第9套
-    SET9_TABLES "\r\n"
+    SET9_TABLE "\r\n"
     "26.有如下SQL语句：\r\n"
     "SELECT DISTINCT 单价 FROM goods WHERE 单价=(SELECT MIN(单价) FROM goods) INTO DBF goods_x\r\n"
     "执行该语句后，表goods_x中的记录个数是（）。\r\n"
@@ -305,7 +226,7 @@ constinit const LegacyItem kPaperChoice26 = {{
     "(C) 3    (D) 4\r\n"
     "正确答案：A",
     // 第10套
-    SET10_TABLES "\r\n"
+    SET10_TABLE "\r\n"
     "26.下列命令中，不属于SQL数据操作命令的是（）。\r\n"
     "(A) UPDATE      (B) DELETE\r\n"
     "(C) INSERT      (D) CHANGE\r\n"
@@ -329,7 +250,7 @@ constinit const LegacyItem kPaperChoice27 = {{
     "(C) 表单是否可见    (D) 表单的背景颜色\r\n"
     "正确答案：B",
     // 第4套
-    SET4_TABLES "\r\n"
+    SET4_TABLE "\r\n"
     "27.求每个交易所的平均单价，正确的SQL语句是（）。\r\n"
     "(A) SELECT 交易所,AVG(单价) FROM stock GROUP BY 单价\r\n"
     "(B) SELECT 交易所,AVG(单价) FROM stock ORDER BY 单价\r\n"
@@ -344,7 +265,7 @@ constinit const LegacyItem kPaperChoice27 = {{
     "(D) System Query Language\r\n"
     "正确答案：A",
     // 第6套
-    SET6_TABLES "\r\n"
+    SET6_TABLE "\r\n"
     "27.要按工资从高到低列出所有女职工的姓名和工资，正确的SQL语句是（）。\r\n"
     "(A) SELECT 姓名,工资 FROM employee WHERE 性别=\"女\" ORDER BY 工资\r\n"
     "(B) SELECT 姓名,工资 FROM employee WHERE 性别=\"女\" GROUP BY 工资 DESC\r\n"
@@ -352,7 +273,7 @@ constinit const LegacyItem kPaperChoice27 = {{
     "(D) SELECT 姓名,工资 FROM employee ORDER BY 工资 DESC\r\n"
     "正确答案：C",
     // 第7套
-    SET7_TABLES "\r\n"
+    SET7_TABLE "\r\n"
     "27.求每种商品的平均单价，正确的SQL语句是（）。\r\n"
     "(A) SELECT 商品名称,AVG(单价) FROM shop GROUP BY 单价\r\n"
     "(B) SELECT 商品名称,AVG(单价) FROM shop ORDER BY 单价\r\n"
@@ -360,7 +281,7 @@ constinit const LegacyItem kPaperChoice27 = {{
     "(D) SELECT 商品名称,AVG(单价) FROM shop GROUP BY 商品名称\r\n"
     "正确答案：D",
     // 第8套
-    SET8_TABLES "\r\n"
+    SET8_TABLE "\r\n"
     "27.求每种药品的平均剂量（克数），正确的SQL语句是（）。\r\n"
     "(A) SELECT 药品名称,AVG(VAL(剂量)) FROM medicine GROUP BY 剂量\r\n"
     "(B) SELECT 药品名称,AVG(VAL(剂量)) FROM medicine ORDER BY 剂量\r\n"
@@ -368,7 +289,7 @@ constinit const LegacyItem kPaperChoice27 = {{
     "(D) SELECT 药品名称,AVG(VAL(剂量)) FROM medicine GROUP BY 药品名称\r\n"
     "正确答案：D",
     // 第9套
-    SET9_TABLES "\r\n"
+    SET9_TABLE "\r\n"
     "27.求每个出产地产品的平均单价，正确的SQL语句是（）。\r\n"
     "(A) SELECT 出产地,AVG(单价) FROM goods GROUP BY 单价\r\n"
     "(B) SELECT 出产地,AVG(单价) FROM goods ORDER BY 单价\r\n"
@@ -376,7 +297,7 @@ constinit const LegacyItem kPaperChoice27 = {{
     "(D) SELECT 出产地,AVG(单价) FROM goods GROUP BY 出产地\r\n"
     "正确答案：D",
     // 第10套
-    SET10_TABLES "\r\n"
+    SET10_TABLE "\r\n"
     "27.下列关于过程调用时实参与形参的叙述中，正确的是（）。\r\n"
     "(A) 实参的个数必须与形参的个数相等\r\n"
     "(B) 实参的个数可以多于形参的个数，多余的实参被忽略\r\n"
@@ -855,12 +776,12 @@ constinit const LegacyItem kPaperChoice35 = {{
     "正确答案：C",
 }};
 
-#undef SET4_TABLES
-#undef SET6_TABLES
-#undef SET7_TABLES
-#undef SET8_TABLES
-#undef SET9_TABLES
-#undef SET10_TABLES
+#undef SET4_TABLE
+#undef SET6_TABLE
+#undef SET7_TABLE
+#undef SET8_TABLE
+#undef SET9_TABLE
+#undef SET10_TABLE
 #undef SET3_TABLES
 #undef SET5_TABLES
 #undef SET5_RESULT_QUESTION

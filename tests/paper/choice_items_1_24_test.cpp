@@ -1,15 +1,19 @@
 // Choice items 1 and 3 to 24 of the older written paper: the set lookup, the
-// line shapes of every set, the keys, and the sample tables of sets 4 and 6 to 10.
+// line shapes of every set, the keys, and the sample tables of sets 4 and 6 to
+// 10 that items 15 to 27 of those sets open with.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "paper/legacy_bank.h"
+#include "paper/sample_tables.h"
 
 namespace {
 
@@ -378,37 +382,42 @@ TEST(PaperChoiceItems, Item21SortsTheGroupsItCountsRecordsOf) {
 
 struct TableShape {
     int set;
+    Text preamble;
     Text header, introduction, columns;
     Text table;
     std::vector<int> headerColumns, valueColumns;
 };
 
 const TableShape kTables[] = {
-    {4, "　　（15）------（27）使用的数据如下：",
+    {4, SET4_TABLE, "　　（15）------（27）使用的数据如下：",
      "  当前盘当前目录下有数据库db_stock，其中有数据库表stock.dbf，该数据库表的内容是：",
      "股票代码　　股票名称　　单价　　交易所", "stock", {0, 12, 24, 32}, {1, 12, 24, 33}},
-    {6, "（15）~（27）使用的数据如下：",
+    {6, SET6_TABLE, "（15）~（27）使用的数据如下：",
      "当前盘当前目录下有数据dbf_employee，其中有数据库表employee.dbf,该数据库表的内容是：",
      "   序号       姓名        性别         出生日期       婚否       职称         工资", "employee",
      {3, 14, 26, 39, 54, 65, 78}, {3, 13, 27, 39, 55, 65, 78}},
-    {7, "（15）~（27）使用的数据如下：",
+    {7, SET7_TABLE, "（15）~（27）使用的数据如下：",
      "当前盘当前目录下有数据库dbf_shop , 其中有数据库表shop.dbf, 该有数据库表的内容是:",
      " 商场名    商品名称      单价          是否进货", "shop", {1, 11, 25, 39}, {0, 11, 25, 42}},
-    {8, "（15）~（27）使用的数据如下：",
+    {8, SET8_TABLE, "（15）~（27）使用的数据如下：",
      "当前盘当前目录下有数据库db_madicin , 其中有数据库表medicine.dbf, 该数据库表的内容是:",
      " 药品代码    药品名称      单价          剂量", "medicine", {1, 13, 27, 41}, {1, 14, 27, 42}},
-    {9, "（15）~（27）使用的数据如下：",
+    {9, SET9_TABLE, "（15）~（27）使用的数据如下：",
      "当前盘当前目录下有数据库db_madicin , 其中有数据库表goods.dbf, 该数据库表的内容是:",
      " 产品序号      产品名称       单价         出产地", "goods", {1, 15, 30, 43}, {1, 13, 28, 42}},
-    {10, "（15）~（27）使用的数据如下：",
+    {10, SET10_TABLE, "（15）~（27）使用的数据如下：",
      "当前盘当前目录下有数据库dbf_workers , 其中有数据库表workers.dbf, 该数据库表的内容是:",
      " 序号        姓名       性别       出生日期      婚否        职称          工资", "workers",
      {1, 13, 24, 35, 49, 61, 75}, {1, 13, 25, 35, 51, 62, 76}},
 };
 
+const TableShape& shapeOf(int set) {
+    return *std::find_if(std::begin(kTables), std::end(kTables), [set](const TableShape& t) { return t.set == set; });
+}
+
 // The values of the eight rows of a set's table, row by row.
 std::vector<std::vector<std::string>> rows(int set) {
-    const Lines lines = split(text(15, set));
+    const Lines lines = split(shapeOf(set).preamble);
     std::vector<std::vector<std::string>> out;
     for (std::size_t k = 3; k < 11; ++k) {
         std::vector<std::string> values;
@@ -427,7 +436,10 @@ std::vector<std::string> column(int set, std::size_t field) {
 TEST(PaperSampleTables, HeaderLinesAreExact) {
     for (const TableShape& t : kTables) {
         SCOPED_TRACE(t.set);
-        const Lines lines = split(text(15, t.set));
+        const Lines lines = split(t.preamble);
+        ASSERT_EQ(lines.size(), 11u);
+        for (const std::string& line : lines)
+            EXPECT_FALSE(line.empty() || line.find_first_of("\r\n") != std::string::npos);
         EXPECT_EQ(lines[0], t.header);
         EXPECT_EQ(lines[1], t.introduction);
         EXPECT_EQ(lines[2], t.columns);
@@ -437,24 +449,25 @@ TEST(PaperSampleTables, HeaderLinesAreExact) {
     }
 }
 
-TEST(PaperSampleTables, EveryItemOfTheRunOpensWithTheSameElevenLines) {
-    for (const TableShape& t : kTables) {
-        const Lines first = split(text(15, t.set));
-        for (int item = 15; item <= 24; ++item) {
+// Items 15 to 24 and 25 to 27 are written apart; a candidate must still see
+// one table per set, byte for byte, in all thirteen.
+TEST(PaperSampleTables, Items15To27OfASetOpenWithTheVerySameTable) {
+    for (const TableShape& t : kTables)
+        for (int item = 15; item <= 27; ++item) {
             SCOPED_TRACE(at(item, t.set));
-            const Lines lines = split(text(item, t.set));
-            ASSERT_GT(lines.size(), 11u);
-            EXPECT_TRUE(std::equal(first.begin(), first.begin() + 11, lines.begin()));
-            EXPECT_FALSE(lines[11].empty());
+            const std::string composed = paper::choiceAnalysis(item, setName(t.set)).value();
+            EXPECT_TRUE(startsWith(composed, std::string(t.preamble) + "\r\n" + std::to_string(item) + "."));
         }
-    }
-    for (int item = 15; item <= 24; ++item)
-        for (int set : {1, 2, 3, 5}) EXPECT_TRUE(startsWith(text(item, set), std::to_string(item) + ".")) << at(item, set);
+    for (int item = 15; item <= 27; ++item)
+        for (int set : {1, 2, 3, 5}) {
+            const std::string composed = paper::choiceAnalysis(item, setName(set)).value();
+            EXPECT_TRUE(startsWith(composed, std::to_string(item) + ".")) << at(item, set);
+        }
 }
 
 TEST(PaperSampleTables, RowsAlignTheirValuesUnderTheColumns) {
     for (const TableShape& t : kTables) {
-        const Lines lines = split(text(15, t.set));
+        const Lines lines = split(t.preamble);
         for (std::size_t k = 3; k < 11; ++k) {
             SCOPED_TRACE("set " + std::to_string(t.set) + " " + lines[k]);
             std::vector<int> starts;
@@ -524,6 +537,189 @@ TEST(PaperSampleTables, TheQuestionsOfATableSetUseIt) {
             for (std::size_t k = 11; k < lines.size(); ++k) rest += lines[k];
             EXPECT_NE(rest.find(std::string(t.table)), std::string::npos) << at(item, t.set);
         }
+}
+
+// ---- Keyed answers on the rows --------------------------------------------
+
+using Row = std::vector<std::string>;
+using Rows = std::vector<Row>;
+using Where = std::function<bool(const Row&)>;
+
+double number(const Row& row, std::size_t field) { return std::stod(row[field]); }
+Where is(std::size_t field, const std::string& value) {
+    return [=](const Row& row) { return row[field] == value; };
+}
+
+std::vector<double> picked(const Rows& rows, std::size_t field, const Where& where) {
+    std::vector<double> out;
+    for (const Row& row : rows)
+        if (where(row)) out.push_back(number(row, field));
+    return out;
+}
+double sum(const std::vector<double>& v) {
+    double s = 0;
+    for (double x : v) s += x;
+    return s;
+}
+std::string fixed(double v, int decimals) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+std::string count(const Rows& rows, const Where& where) {
+    return std::to_string(std::count_if(rows.begin(), rows.end(), where));
+}
+
+// The value of a numeric field summed per group, in the order of the group key.
+// The keys here (exchanges, places, codes, logical values) sort alike in byte
+// order and in the collating order of the table.
+std::vector<double> groupSums(const Rows& rows, std::size_t key, std::size_t field, bool average) {
+    std::map<std::string, std::vector<double>> groups;
+    for (const Row& row : rows) groups[row[key]].push_back(number(row, field));
+    std::vector<double> out;
+    for (const auto& [k, v] : groups) out.push_back(average ? sum(v) / static_cast<double>(v.size()) : sum(v));
+    return out;
+}
+
+// The text of an option, its label ASCII or full-width, up to the next label
+// or the end of its line.
+std::string optionText(Text composed, char letter) {
+    const Lines lines = split(composed);
+    for (std::size_t k = 11; k < lines.size(); ++k) {
+        const std::string& line = lines[k];
+        for (const std::string& label : {std::string("(") + letter + ")", std::string("（") + letter + "）"}) {
+            const std::size_t pos = line.find(label);
+            if (pos == std::string::npos) continue;
+            std::string rest = line.substr(pos + label.size());
+            for (const std::string& next :
+                 {std::string("(") + char(letter + 1) + ")", std::string("（") + char(letter + 1) + "）"})
+                rest = rest.substr(0, rest.find(next));
+            while (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+            while (!rest.empty() && (rest.back() == ' ' || endsWith(rest, kIdeographicBlank)))
+                rest.erase(rest.size() - (rest.back() == ' ' ? 1 : kIdeographicBlank.size()));
+            return rest;
+        }
+    }
+    return {};
+}
+
+std::string keyedOption(Text composed) {
+    for (const std::string& line : split(composed))
+        if (startsWith(line, "正确答案：")) return optionText(composed, line.back());
+    return {};
+}
+
+// Every question whose answer is a value the rows give: the keyed option must
+// be that value, worked out again from the rows the set shows.
+TEST(PaperSampleTables, KeyedValuesFollowFromTheRows) {
+    struct Case {
+        int item, set;
+        std::function<std::string(const Rows&)> value;
+    };
+    const Where female = is(2, "女"), married = is(4, ".T.");
+    const Case cases[] = {
+        // 15: SUM, NOT BETWEEN, AVG
+        {15, 6, [&](const Rows& r) { return fixed(sum(picked(r, 6, female)), 2); }},
+        {15, 8,
+         [](const Rows& r) {
+             std::string names;
+             for (const Row& row : r)
+                 if (number(row, 2) < 6 || number(row, 2) > 13) names += (names.empty() ? "" : "、") + row[1];
+             return names;
+         }},
+        {15, 9,
+         [](const Rows& r) {
+             return count(r, [](const Row& row) { return number(row, 2) < 1000 || number(row, 2) > 8000; });
+         }},
+        {15, 10,
+         [](const Rows& r) {
+             const auto pay = picked(r, 6, is(5, "讲师"));
+             return fixed(sum(pay) / static_cast<double>(pay.size()), 2);
+         }},
+        // 16: the listings
+        {16, 4, [](const Rows& r) { return count(r, [](const Row& row) { return number(row, 2) > 10; }); }},
+        {16, 6,
+         [&](const Rows& r) {
+             const auto kept = std::count_if(r.begin(), r.end(), [](const Row& row) { return number(row, 6) >= 1500; });
+             return std::to_string(kept + std::count_if(r.begin(), r.end(), married));
+         }},
+        {16, 7,
+         [](const Rows& r) {
+             const auto bought = picked(r, 2, is(3, "T"));
+             return fixed(sum(bought) / static_cast<double>(bought.size()), 0);
+         }},
+        {16, 8,
+         [](const Rows& r) {
+             const std::string all = std::to_string(r.size());
+             return count(r, [](const Row& row) { return number(row, 2) >= 6; }) + "、" + all + "、" + all;
+         }},
+        {16, 9,
+         [](const Rows& r) {
+             return count(r, [](const Row& row) { return number(row, 2) * (row[3] == "成都" ? 0.7 : 1) > 5000; });
+         }},
+        {16, 10,
+         [](const Rows& r) {
+             double s = 0;
+             for (double pay : picked(r, 6, is(2, "男"))) s += pay < 2000 ? pay + 200 : pay;
+             return fixed(s, 2);
+         }},
+        // 18, 20, 21, 23: counts, extremes and grouped values
+        {18, 4,
+         [](const Rows& r) {
+             return count(r, [](const Row& row) { return number(row, 2) >= 10 && number(row, 2) <= 13; });
+         }},
+        {20, 4,
+         [](const Rows& r) {
+             std::set<std::string> prices;
+             for (const Row& row : r) prices.insert(row[2]);
+             return std::to_string(prices.size());
+         }},
+        {20, 6,
+         [&](const Rows& r) {
+             const auto v = picked(r, 6, married);
+             return fixed(*std::min_element(v.begin(), v.end()), 2);
+         }},
+        {20, 7,
+         [](const Rows& r) {
+             const auto v = picked(r, 2, is(1, "空调"));
+             return fixed(*std::min_element(v.begin(), v.end()), 0);
+         }},
+        {20, 8,
+         [](const Rows& r) {
+             const auto v = picked(r, 2, is(3, "15g"));
+             return fixed(*std::max_element(v.begin(), v.end()), 2);
+         }},
+        {20, 9,
+         [](const Rows& r) {
+             const auto v = picked(r, 2, is(3, "成都"));
+             return fixed(*std::min_element(v.begin(), v.end()), 0);
+         }},
+        {20, 10,
+         [&](const Rows& r) {
+             const auto v = picked(r, 6, female);
+             return fixed(*std::max_element(v.begin(), v.end()), 2);
+         }},
+        {21, 4, [](const Rows& r) { return fixed(groupSums(r, 3, 2, true).at(1), 2); }},
+        {21, 6, [](const Rows& r) { return fixed(groupSums(r, 4, 6, false).at(1), 2); }},
+        {21, 7,
+         [](const Rows& r) {
+             std::set<std::string> goods;
+             for (const Row& row : r) goods.insert(row[1]);
+             return std::to_string(goods.size());
+         }},
+        {21, 8, [](const Rows& r) { return fixed(groupSums(r, 0, 2, false).at(1), 2); }},
+        {21, 9, [](const Rows& r) { return fixed(groupSums(r, 3, 2, false).at(1), 0); }},
+        {21, 10, [&](const Rows& r) { return count(r, married); }},  // .F. sorts first
+        {23, 4, [](const Rows& r) { return count(r, is(3, "深圳")); }},
+        {23, 6, [](const Rows& r) { return count(r, [](const Row& row) { return number(row, 6) > 2000; }); }},
+        {23, 8, [](const Rows& r) { return count(r, [](const Row& row) { return number(row, 2) > 10; }); }},
+        {23, 9, [](const Rows& r) { return count(r, is(3, "重庆")); }},
+        {23, 10, [](const Rows& r) { return count(r, is(5, "讲师")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(at(c.item, c.set));
+        EXPECT_EQ(keyedOption(text(c.item, c.set)), c.value(rows(c.set)));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Choice items 2 and 25 to 35 of the older written paper: the set lookup, the
-// composition of every text, the sample tables and the answers their rows give.
+// composition of every text, the tables of sets 3 and 5 and the answers that
+// the sample rows give. The tables of sets 4 and 6 to 10, shared with items 15
+// to 24, are checked with those items.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "paper/legacy_bank.h"
+#include "paper/sample_tables.h"
 
 namespace {
 
@@ -228,42 +231,7 @@ TEST(PaperChoiceItems25To35, AllTextsDiffer) {
         }
 }
 
-// ---- Sample tables ----------------------------------------------------------
-
-struct TableFacts {
-    int set;
-    string_view header;
-    string_view location;
-    string_view columns;
-    vector<std::size_t> headerColumns;
-    vector<std::size_t> valueColumns;
-};
-
-const vector<TableFacts>& tables() {
-    static const vector<TableFacts> all = {
-        {4, "　　（15）------（27）使用的数据如下：",
-         "  当前盘当前目录下有数据库db_stock，其中有数据库表stock.dbf，该数据库表的内容是：",
-         "股票代码　　股票名称　　单价　　交易所", {0, 12, 24, 32}, {1, 12, 24, 33}},
-        {6, "（15）~（27）使用的数据如下：",
-         "当前盘当前目录下有数据dbf_employee，其中有数据库表employee.dbf,该数据库表的内容是：",
-         "   序号       姓名        性别         出生日期       婚否       职称         工资",
-         {3, 14, 26, 39, 54, 65, 78}, {3, 13, 27, 39, 55, 65, 78}},
-        {7, "（15）~（27）使用的数据如下：",
-         "当前盘当前目录下有数据库dbf_shop , 其中有数据库表shop.dbf, 该有数据库表的内容是:",
-         " 商场名    商品名称      单价          是否进货", {1, 11, 25, 39}, {0, 11, 25, 42}},
-        {8, "（15）~（27）使用的数据如下：",
-         "当前盘当前目录下有数据库db_madicin , 其中有数据库表medicine.dbf, 该数据库表的内容是:",
-         " 药品代码    药品名称      单价          剂量", {1, 13, 27, 41}, {1, 14, 27, 42}},
-        {9, "（15）~（27）使用的数据如下：",
-         "当前盘当前目录下有数据库db_madicin , 其中有数据库表goods.dbf, 该数据库表的内容是:",
-         " 产品序号      产品名称       单价         出产地", {1, 15, 30, 43}, {1, 13, 28, 42}},
-        {10, "（15）~（27）使用的数据如下：",
-         "当前盘当前目录下有数据库dbf_workers , 其中有数据库表workers.dbf, 该数据库表的内容是:",
-         " 序号        姓名       性别       出生日期      婚否        职称          工资",
-         {1, 13, 24, 35, 49, 61, 75}, {1, 13, 25, 35, 51, 62, 76}},
-    };
-    return all;
-}
+// ---- Rows of the sample tables ----------------------------------------------
 
 vector<string> headOf(int item, int set, std::size_t count) {
     vector<string> ls = lines(text(item, set));
@@ -273,74 +241,11 @@ vector<string> headOf(int item, int set, std::size_t count) {
 
 // The eight rows of a set's sample table, as values.
 vector<vector<string>> rows(int set) {
+    const std::map<int, string_view> shown = {{4, SET4_TABLE}, {6, SET6_TABLE}, {7, SET7_TABLE},
+                                              {8, SET8_TABLE}, {9, SET9_TABLE}, {10, SET10_TABLE}};
     vector<vector<string>> out;
-    for (const string& line : headOf(25, set, 11)) out.push_back(values(line));
+    for (const string& line : lines(shown.at(set))) out.push_back(values(line));
     return {out.begin() + 3, out.end()};
-}
-
-vector<string> column(const vector<vector<string>>& table, std::size_t field) {
-    vector<string> out;
-    for (const auto& row : table) out.push_back(row.at(field));
-    return out;
-}
-
-TEST(PaperChoiceItems25To35, SetsWithSampleTablesOpenItems25To27WithTheSameBlock) {
-    for (const TableFacts& f : tables()) {
-        SCOPED_TRACE("set " + std::to_string(f.set));
-        const vector<string> block = headOf(25, f.set, 11);
-        EXPECT_EQ(block[0], f.header);
-        EXPECT_EQ(block[1], f.location);
-        EXPECT_EQ(block[2], f.columns);
-        EXPECT_EQ(headOf(26, f.set, 11), block);
-        EXPECT_EQ(headOf(27, f.set, 11), block);
-        EXPECT_TRUE(startsWith(lines(text(25, f.set))[11], "25."));
-    }
-    for (int item : {25, 26, 27})
-        for (int set : {1, 2, 3, 5}) EXPECT_TRUE(startsWith(text(item, set), std::to_string(item) + ".")) << item;
-}
-
-TEST(PaperChoiceItems25To35, SampleValuesStandAtTheirColumns) {
-    for (const TableFacts& f : tables()) {
-        SCOPED_TRACE("set " + std::to_string(f.set));
-        const vector<string> block = headOf(25, f.set, 11);
-        vector<std::size_t> header;
-        for (auto& [at, name] : cells(block[2])) header.push_back(at);
-        EXPECT_EQ(header, f.headerColumns);
-        for (std::size_t r = 3; r < 11; ++r) {
-            vector<std::size_t> at;
-            for (auto& [c, value] : cells(block[r])) at.push_back(c);
-            vector<std::size_t> expected = f.valueColumns;
-            if (f.set == 9 && r == 10) expected[0] = 0;  // the last goods row has no leading blank
-            EXPECT_EQ(at, expected) << block[r];
-            if (f.set != 4) {
-                EXPECT_EQ(block[r].find(kIdeographicBlank), string::npos) << block[r];
-            }
-        }
-    }
-}
-
-TEST(PaperChoiceItems25To35, SampleRowsHoldTheFixedValues) {
-    EXPECT_EQ(column(rows(4), 2),
-              (vector<string>{"7.48", "15.20", "10.40", "12.76", "9.96", "14.59", "7.48", "12.50"}));
-    EXPECT_EQ(column(rows(7), 2), (vector<string>{"3700", "3600", "2450", "2980", "1780", "2800", "2980", "1600"}));
-    EXPECT_EQ(column(rows(8), 3), (vector<string>{"10g", "15g", "25g", "10g", "5g", "15g", "20g", "15g"}));
-    EXPECT_EQ(column(rows(9), 2),
-              (vector<string>{"7048", "5200", "10040", "1276", "996", "14059", "748", "1250"}));
-
-    const vector<string> sexes = column(rows(6), 2);
-    EXPECT_EQ(std::count(sexes.begin(), sexes.end(), "男"), 5);
-    EXPECT_EQ(std::count(sexes.begin(), sexes.end(), "女"), 3);
-
-    // The workers' table repeats the employees' rows but for four names, two
-    // birth dates and the title and salary of its last row.
-    const auto employees = rows(6), workers = rows(10);
-    std::map<std::size_t, int> changed;
-    for (std::size_t r = 0; r < 8; ++r)
-        for (std::size_t field = 0; field < 7; ++field)
-            if (employees[r][field] != workers[r][field]) ++changed[field];
-    EXPECT_EQ(changed, (std::map<std::size_t, int>{{1, 4}, {3, 2}, {5, 1}, {6, 1}}));
-    EXPECT_NE(employees[7][5], workers[7][5]);
-    EXPECT_NE(employees[7][6], workers[7][6]);
 }
 
 TEST(PaperChoiceItems25To35, QueriesOfItems26And27ReadTheTableTheirSetShows) {
