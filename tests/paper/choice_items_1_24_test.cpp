@@ -14,8 +14,11 @@
 
 #include "paper/legacy_bank.h"
 #include "paper/sample_tables.h"
+#include "support/text_support.h"
 
 namespace {
+
+using namespace testing_support;
 
 using content::Text;
 using Lines = std::vector<std::string>;
@@ -63,9 +66,6 @@ Lines split(Text t) {
     out.emplace_back(t.substr(start));
     return out;
 }
-
-bool startsWith(Text t, Text p) { return t.substr(0, p.size()) == p; }
-bool endsWith(Text t, Text p) { return t.size() >= p.size() && t.substr(t.size() - p.size()) == p; }
 
 constexpr Text kIdeographicBlank = "　";
 

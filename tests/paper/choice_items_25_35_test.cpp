@@ -15,8 +15,11 @@
 
 #include "paper/legacy_bank.h"
 #include "paper/sample_tables.h"
+#include "support/text_support.h"
 
 namespace {
+
+using namespace testing_support;
 
 using std::string;
 using std::string_view;
@@ -37,18 +40,7 @@ vector<string> split(string_view t, string_view sep) {
 
 vector<string> lines(string_view t) { return split(t, "\r\n"); }
 
-bool startsWith(string_view s, string_view p) { return s.substr(0, p.size()) == p; }
-
 string text(int item, int set) { return paper::choiceAnalysis(item, kSets[static_cast<std::size_t>(set - 1)]).value(); }
-
-// Columns on screen: an ASCII character takes one, a CJK or full-width character two.
-std::size_t displayWidth(string_view s) {
-    std::size_t w = 0;
-    for (unsigned char c : s)
-        if (c < 0x80) w += 1;
-        else if ((c & 0xC0) != 0x80) w += 2;
-    return w;
-}
 
 // The values of a table line, each with the display column it begins at; ASCII
 // and ideographic blanks both part them.

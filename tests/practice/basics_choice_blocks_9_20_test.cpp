@@ -13,8 +13,11 @@
 #include "content/validator.h"
 #include "practice/banks/basics_choice_bank.h"
 #include "support/candidate.h"
+#include "support/text_support.h"
 
 namespace {
+
+using namespace testing_support;
 
 using content::ChoiceBlock;
 using content::ChoiceQuestion;
@@ -22,8 +25,6 @@ using content::Text;
 using Lines = std::vector<std::string>;
 
 Lines lines(Text t) { return testing_support::splitLines(std::string(t)); }
-bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-bool endsWith(std::string_view s, std::string_view p) { return s.size() >= p.size() && s.substr(s.size() - p.size()) == p; }
 
 std::size_t leadingBlanks(std::string_view s) {
     std::size_t n = s.find_first_not_of(' ');

@@ -11,8 +11,11 @@
 #include "content/lookup.h"
 #include "content/validator.h"
 #include "practice/banks/practice_fill_in_bank.h"
+#include "support/text_support.h"
 
 namespace {
+
+using namespace testing_support;
 
 using content::FillInBlock;
 using content::Text;
@@ -56,16 +59,6 @@ const std::vector<Section>& sections() {
         {&kForm5Block20, "数据库设计基础", "数据库设计与管理", "", {}, {}, "001111"},
     };
     return rows;
-}
-
-std::vector<std::string> split(Text t, Text sep) {
-    std::vector<std::string> out;
-    for (std::size_t from = 0;;) {
-        std::size_t at = t.find(sep, from);
-        out.emplace_back(t.substr(from, at == Text::npos ? Text::npos : at - from));
-        if (at == Text::npos) return out;
-        from = at + sep.size();
-    }
 }
 
 // Gaps of a stem: "（）", "()" and runs of underscores; a run outside 4 to 14 counts as a fault (-1).

@@ -13,8 +13,11 @@
 #include "content/texts.h"
 #include "content/validator.h"
 #include "practice/banks/vfp_data_choice_bank.h"
+#include "support/text_support.h"
 
 namespace {
+
+using namespace testing_support;
 
 using content::ChoiceBlock;
 using content::ChoiceQuestion;
@@ -23,36 +26,7 @@ using content::Text;
 constexpr Text kTablesChapter = "Visual FoxPro数据库及其操作";
 constexpr Text kSqlChapter = "关系数据库标准语言SQL";
 
-std::vector<std::string> split(Text t, Text sep) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t at; (at = t.find(sep, start)) != Text::npos; start = at + sep.size())
-        out.emplace_back(t.substr(start, at - start));
-    out.emplace_back(t.substr(start));
-    return out;
-}
-
 std::vector<std::string> lines(Text t) { return split(t, "\r\n"); }
-
-bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-bool endsWith(std::string_view s, std::string_view p) {
-    return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
-}
-
-std::size_t occurrences(std::string_view s, std::string_view p) {
-    std::size_t n = 0;
-    for (std::size_t at = s.find(p); at != std::string_view::npos; at = s.find(p, at + p.size())) ++n;
-    return n;
-}
-
-// Columns on screen: an ASCII character takes one, a CJK or full-width character two.
-std::size_t displayWidth(std::string_view s) {
-    std::size_t w = 0;
-    for (unsigned char c : s)
-        if (c < 0x80) w += 1;
-        else if ((c & 0xC0) != 0x80) w += 2;
-    return w;
-}
 
 // The cells of a table line with the display column each begins at.
 std::vector<std::pair<std::size_t, std::string>> cells(std::string_view line) {

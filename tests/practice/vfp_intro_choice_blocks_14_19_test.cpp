@@ -16,8 +16,11 @@
 #include "content/validator.h"
 #include "practice/banks/vfp_intro_choice_bank.h"
 #include "support/candidate.h"
+#include "support/text_support.h"
 
 namespace {
+
+using namespace testing_support;
 
 using content::ChoiceBlock;
 using content::ChoiceQuestion;
@@ -61,8 +64,6 @@ std::size_t count(Text s, Text part) {
     for (std::size_t i = s.find(part); i != Text::npos; i = s.find(part, i + part.size())) ++n;
     return n;
 }
-
-bool endsWith(Text s, Text tail) { return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail; }
 
 // A caption without its "(X)" and the blank after it, if there is one.
 Text afterLetter(Text caption) {

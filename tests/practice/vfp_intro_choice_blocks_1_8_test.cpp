@@ -12,8 +12,11 @@
 #include "content/validator.h"
 #include "practice/banks/vfp_intro_choice_bank.h"
 #include "ui/text.h"
+#include "support/text_support.h"
 
 namespace {
+
+using namespace testing_support;
 
 using content::ChoiceBlock;
 using content::ChoiceQuestion;
@@ -51,10 +54,6 @@ std::string at(int block, int no) { return "block " + std::to_string(block) + " 
 std::size_t blanksAtStart(std::string_view s) {
     std::size_t n = s.find_first_not_of(' ');
     return n == std::string_view::npos ? s.size() : n;
-}
-
-bool endsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
 TEST(VfpIntroChoiceBlocks1To8, EveryBlockHasItsKeysCountAndLineRules) {

@@ -15,8 +15,11 @@
 #include "content/validator.h"
 #include "practice/banks/vfp_programming_choice_bank.h"
 #include "support/candidate.h"
+#include "support/text_support.h"
 
 namespace {
+
+using namespace testing_support;
 
 using content::ChoiceBlock;
 using content::ChoiceQuestion;
@@ -25,14 +28,6 @@ using Lines = std::vector<std::string>;
 using testing_support::splitLines;
 
 Lines lines(Text t) { return splitLines(std::string(t)); }
-bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-bool endsWith(std::string_view s, std::string_view p) { return s.size() >= p.size() && s.substr(s.size() - p.size()) == p; }
-
-std::size_t occurrences(std::string_view s, std::string_view part) {
-    std::size_t n = 0;
-    for (std::size_t at = s.find(part); at != std::string_view::npos; at = s.find(part, at + part.size())) ++n;
-    return n;
-}
 
 std::size_t leadingBlanks(std::string_view s) {
     std::size_t n = s.find_first_not_of(' ');

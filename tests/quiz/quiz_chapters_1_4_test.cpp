@@ -10,8 +10,11 @@
 #include "content/validator.h"
 #include "quiz/banks/quiz_bank.h"
 #include "quiz_review_lines.h"
+#include "support/text_support.h"
 
 namespace {
+
+using namespace testing_support;
 
 using content::QuizChapter;
 using content::QuizQuestion;
@@ -71,8 +74,6 @@ std::size_t count(Text text, Text what) {
     for (std::size_t at = 0; (at = text.find(what, at)) != Text::npos; at += what.size()) ++n;
     return n;
 }
-
-bool endsWith(const std::string& s, Text tail) { return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail; }
 
 TEST(QuizChapters1To4, EachChapterIsFoundByItsExactNameAndIsSound) {
     for (const Chapter& c : kChapters) {

@@ -5,13 +5,11 @@
 
 #include "shell/catalog.h"
 #include "support/candidate.h"
+#include "support/text_support.h"
 
 namespace {
 
 using namespace testing_support;
-
-bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-bool endsWith(std::string_view s, std::string_view p) { return s.size() >= p.size() && s.substr(s.size() - p.size()) == p; }
 
 TEST(Catalog, HasTheChaptersAndSectionsInOrder) {
     const std::size_t counts[15] = {4, 4, 3, 8, 4, 2, 4, 5, 3, 3, 2, 8, 3, 5, 4};
