@@ -16,6 +16,7 @@
 #include "practice/routing.h"
 #include "practice/task_screens.h"
 #include "quiz/chapter_quiz.h"
+#include "quiz/quiz_analysis.h"
 #include "shell/popups.h"
 #include "shell/shell_windows.h"
 #include "shell/subject_menu.h"
@@ -57,7 +58,8 @@ public:
     practice::OperationPractice Form7{*this};
     practice::ApplicationPractice Form8{*this};
 
-    quiz::ChapterQuiz Form4{*this};
+    quiz::ChapterQuiz Form4{*this, "Form4", quiz::Subject::VisualFoxPro};
+    quiz::ChapterQuiz Form41{*this, "Form41", quiz::Subject::PublicBasics};
     quiz::QuizPrompt Form19{*this};
     quiz::QuizAnalysis Form3{*this};
 

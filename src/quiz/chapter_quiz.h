@@ -1,15 +1,18 @@
 #pragma once
-// Form4: the chapter quiz of the Visual FoxPro chapters; Form19: its prompt window;
-// Form3: the quiz analysis screen.
+// Form4 and Form41: the chapter quiz of the Visual FoxPro chapters and of the
+// public-basics chapters, one layout and one behaviour; Form19: their prompt window.
 #include <array>
 
 #include "app/screen.h"
+#include "quiz/card.h"
 
 namespace quiz {
 
+enum class Subject { VisualFoxPro, PublicBasics };
+
 class ChapterQuiz : public Screen {
 public:
-    explicit ChapterQuiz(Trainer& t);
+    ChapterQuiz(Trainer& t, std::string name, Subject subject);
     ui::Label Label85{*this, "Label85"};
     ui::Line Line1{*this, "Line1"};
     ui::Frame Frame1{*this, "Frame1"};
@@ -19,12 +22,35 @@ public:
     ui::TextBox Text1{*this, "Text1", -1, &Frame2};
     ui::ControlArray<ui::OptionButton> Optbutton{*this, "Optbutton", 4, &Frame2};
     ui::ControlArray<ui::CommandButton> cmd{*this, "cmd", 2, &Frame2};
+    ui::Frame Frame3{*this, "Frame3"};
+    ui::Label Label8{*this, "Label8", -1, &Frame3};
+    ui::Label Label10{*this, "Label10", -1, &Frame3};
+    CardRow numbers{*this, quizNumberLabel, &Frame3};
+    CardRow answers{*this, quizAnswerLabel, &Frame3};
     ui::CommandButton Command1{*this, "Command1"};
     ui::CommandButton Command2{*this, "Command2"};
+
+    // The number of the question shown; 0 before the first. The window's own.
+    int QuizQuestionNo = 0;
+
+    // Whether this window asks the chapter of that exact name.
+    bool asks(const std::string& chapter) const;
+    // The start prompt, the placeholder captions and an empty card.
+    void reset();
 
 protected:
     void design() override;
     void onLoad() override;
+
+private:
+    ChapterQuiz& twin();
+    void Combo1_Click();
+    void cmd_Click(int index);
+    void Optbutton_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void prompt(const char* text, bool centred);
+    Subject subject_;
 };
 
 class QuizPrompt : public Screen {
@@ -37,15 +63,12 @@ protected:
     void design() override;
 };
 
-class QuizAnalysis : public Screen {
-public:
-    explicit QuizAnalysis(Trainer& t);
-
-protected:
-    void design() override;
-};
-
-// The fifteen chapters the quiz combo offers, in list order.
+// The fifteen chapters the quiz combo offers, in list order: the four public-basics
+// chapters first, then the eleven Visual FoxPro chapters.
 extern const std::array<const char*, 15> kQuizChapters;
+inline constexpr std::size_t kPublicBasicsChapters = 4;
+
+// Whether a chapter text names one of the four public-basics chapters.
+bool isPublicBasics(const std::string& chapter);
 
 }  // namespace quiz

@@ -27,6 +27,9 @@
 #include <memory>
 
 #include "app/trainer.h"
+#include "quiz/banks/quiz_topics.h"
+#include "quiz/card.h"
+#include "quiz/chapter_quiz.h"
 #include "shell/catalog.h"
 #include "shell/syllabus.h"
 #include "ui/scripted_platform.h"
@@ -403,6 +406,75 @@ TEST_F(ViewRoad, ExamModeFromTheMainMenuToTheJudgementScreen) {
     click(widget("Form61", "Command3", 1));
     EXPECT_TRUE(as<QPlainTextEdit>(widget("Form61", "Text1"))->toPlainText().startsWith("1."));
     expectWindows({"Form16", "Form42", "Form61"});
+}
+
+TEST_F(ViewRoad, ChapterQuizFromTheMainMenuToTheAnalysis) {
+    saveGrabs = true;
+    prefix = "quiz-";
+    click(byAccessibleName("Form1", "进入"));
+    click(widget("Form59", "Command3"));  // 测验评析
+    expectWindows({"Form4"});
+    auto* chapters = as<QComboBox>(widget("Form4", "Combo1"));
+    ASSERT_NE(chapters, nullptr);
+    EXPECT_EQ(chapters->currentText(), "Visual FoxPro基础");
+    EXPECT_EQ(chapters->count(), 15);
+
+    // A public-basics chapter moves the quiz to the twin window.
+    emit chapters->activated(chapters->findText("数据结构与算法"));
+    expectWindows({"Form41"});
+    EXPECT_EQ(as<QComboBox>(widget("Form41", "Combo1"))->currentText(), "数据结构与算法");
+
+    // Back on the Visual FoxPro window, the database chapter fills the whole card.
+    auto* basics = as<QComboBox>(widget("Form41", "Combo1"));
+    emit basics->activated(basics->findText("Visual FoxPro数据库及其操作"));
+    expectWindows({"Form4"});
+    const std::string keys(quiz::findTopics("Visual FoxPro数据库及其操作")->keys);
+    for (int q = 1; q <= 40; ++q) {
+        click(widget("Form4", "cmd", 1));
+        const int key = keys[static_cast<std::size_t>(q - 1)] - 'A';
+        clickRadio(widget("Form4", "Optbutton", q % 5 == 0 ? (key + 1) % 4 : key));
+        if (q == 3 || q == 38) expectWindows({"Form4"});
+    }
+    EXPECT_EQ(as<QLabel>(widget("Form4", quiz::quizAnswerLabel(40)))->text().toStdString(),
+              std::string(1, static_cast<char>('A' + (keys[39] - 'A' + 1) % 4)));
+    click(widget("Form4", "cmd", 1));  // past the last question
+    expectWindows({"Form19", "Form4"});
+    click(widget("Form19", "Command1"));
+
+    click(widget("Form4", "Command1"));  // 评析
+    expectWindows({"Form3"});
+    EXPECT_EQ(as<QLabel>(widget("Form3", "Label2"))->text(), "Visual FoxPro数据库及其操作");
+    EXPECT_EQ(as<QLabel>(widget("Form3", "Label157"))->text(), "100");
+    EXPECT_EQ(as<QLabel>(widget("Form3", "Label158"))->text(), "75");
+    click(widget("Form3", quiz::analysisNumberCell(38)));
+    auto* review = as<QPlainTextEdit>(widget("Form3", "Text2"));
+    ASSERT_NE(review, nullptr);
+    EXPECT_EQ(review->document()->blockCount(), 5);
+    EXPECT_TRUE(review->toPlainText().endsWith("正确答案：C"));
+    expectWindows({"Form3"});
+
+    click(widget("Form3", "Command5"));  // 返回
+    expectWindows({"Form4"});
+    click(widget("Form4", "Command2"));
+    expectWindows({"Form59"});
+}
+
+// Every stem and option caption of the quiz fits the window that asks it.
+TEST_F(ViewRoad, EveryQuizQuestionFitsItsWindow) {
+    trainer.click("Form1", "Image1");
+    trainer.click("Form59", "Command3");
+    for (const char* chapter : quiz::kQuizChapters) {
+        const std::string form = trainer.Form4.shown() ? "Form4" : "Form41";
+        trainer.select(form, "Combo1", chapter);
+        const std::string asking = quiz::isPublicBasics(chapter) ? "Form41" : "Form4";
+        const int k = quiz::findTopics(chapter)->count();
+        for (int q = 1; q <= k; ++q) {
+            trainer.click(asking, "cmd", 1);
+            view.sync();
+            SCOPED_TRACE(std::string(chapter) + " " + std::to_string(q));
+            expectNothingCutOff(asking);
+        }
+    }
 }
 
 TEST_F(ViewRoad, PickingTheSelectedSectionAgainRunsItsClick) {

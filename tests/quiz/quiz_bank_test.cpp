@@ -1,0 +1,133 @@
+// The quiz bank as a whole: the fifteen chapters in list order, the totals the
+// bank is known by across all 263 questions, and its keys against the keys the
+// analysis scores by.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/lookup.h"
+#include "content/validator.h"
+#include "quiz/banks/quiz_bank.h"
+#include "quiz/banks/quiz_topics.h"
+#include "quiz/chapter_quiz.h"
+#include "support/candidate.h"
+
+namespace {
+
+using content::QuizQuestion;
+using content::Text;
+
+template <class F>
+void forEachQuestion(F f) {
+    for (const content::QuizChapter* c : quiz::kQuizBank)
+        for (std::size_t k = 1; k <= c->questions.size(); ++k) {
+            SCOPED_TRACE(std::string(c->key.chapter) + " q" + std::to_string(k));
+            f(*c, static_cast<int>(k), c->questions[k - 1]);
+        }
+}
+
+std::string withoutBlanks(std::string s) {
+    std::erase(s, ' ');
+    return s;
+}
+
+std::string trimmedRight(std::string s) { return s.erase(s.find_last_not_of(' ') + 1); }
+
+// The review stem: everything before the line of option A.
+std::string reviewStem(Text review) { return std::string(review.substr(0, review.find("\r\n(A)"))); }
+
+// The blank markers of a stem, as "<n> （）" or the odd form; the parentheses
+// of a function name ("EOF()", "CreateObject（）") are no gap.
+std::string markers(Text stem) {
+    std::string out;
+    std::size_t pairs = 0;
+    for (Text m : {"（）", "（ ）", "（  ）", "（   ）", "(  )", "()", "__________"})
+        for (std::size_t at = 0; (at = stem.find(m, at)) != Text::npos; at += m.size()) {
+            if (at > 0 && std::isalpha(static_cast<unsigned char>(stem[at - 1]))) continue;
+            if (m == "（）") ++pairs;
+            else out += std::string(out.empty() ? "" : " ") + std::string(m);
+        }
+    if (pairs > 0) out = std::to_string(pairs) + " （）" + (out.empty() ? "" : " ") + out;
+    return out.empty() ? "none" : out;
+}
+
+TEST(QuizBank, FifteenChaptersInListOrderWith263Questions) {
+    ASSERT_EQ(quiz::kQuizBank.size(), quiz::kQuizChapters.size());
+    std::size_t basics = 0, vfp = 0;
+    for (std::size_t i = 0; i < quiz::kQuizBank.size(); ++i) {
+        const content::QuizChapter& c = *quiz::kQuizBank[i];
+        EXPECT_EQ(c.key.chapter, quiz::kQuizChapters[i]);
+        EXPECT_EQ(c.key.section, "");
+        EXPECT_LE(c.questions.size(), 40u);
+        (i < quiz::kPublicBasicsChapters ? basics : vfp) += c.questions.size();
+    }
+    EXPECT_EQ(basics, 56u);
+    EXPECT_EQ(vfp, 207u);
+}
+
+TEST(QuizBank, EveryQuestionIsKeyedAsTheAnalysisScoresIt) {
+    ASSERT_EQ(quiz::kQuizTopicTables.size(), quiz::kQuizBank.size());
+    for (std::size_t i = 0; i < quiz::kQuizBank.size(); ++i) {
+        const content::QuizChapter& c = *quiz::kQuizBank[i];
+        SCOPED_TRACE(std::string(c.key.chapter));
+        EXPECT_EQ(quiz::kQuizTopicTables[i].chapter, c.key.chapter);
+        EXPECT_EQ(content::checkQuizChapter(c, quiz::kQuizTopicTables[i].keys), std::vector<std::string>{});
+    }
+}
+
+TEST(QuizBank, TotalsOverAllQuestions) {
+    std::map<std::size_t, int> reviewLines;
+    std::map<std::string, int> stems, gaps;
+    int multiLineStems = 0, multiLineOptions = 0, questionsWithMultiLineOptions = 0, twoBlankPrefixes = 0;
+    forEachQuestion([&](const content::QuizChapter&, int, const QuizQuestion& q) {
+        EXPECT_TRUE(content::breaksSound(q.stem));
+        EXPECT_TRUE(content::breaksSound(q.review));
+        for (Text o : q.options) EXPECT_TRUE(content::breaksSound(o));
+        ++reviewLines[testing_support::splitLines(std::string(q.review)).size()];
+
+        const std::string asked(q.stem), reviewed = reviewStem(q.review);
+        if (reviewed == asked) ++stems["same"];
+        else if (reviewed == trimmedRight(asked) + "。") ++stems["adds a full stop"];
+        else if (reviewed + "。" == asked) ++stems["drops the full stop"];
+        else if (withoutBlanks(reviewed) == withoutBlanks(asked)) ++stems["blanks"];
+        else ++stems["wording"];
+
+        ++gaps[markers(q.stem)];
+        EXPECT_EQ(markers(reviewed), markers(q.stem));
+
+        int lines = 0;
+        for (Text o : q.options) {
+            twoBlankPrefixes += o.substr(3, 2) == "  ";
+            lines += o.find("\r\n") != Text::npos;
+        }
+        multiLineOptions += lines;
+        questionsWithMultiLineOptions += lines > 0;
+        multiLineStems += q.stem.find("\r\n") != Text::npos;
+    });
+    // Four lines: two option lines; six: four option lines; the other seven
+    // carry a listing in the stem or an option continued on a line of its own.
+    EXPECT_EQ(reviewLines, (std::map<std::size_t, int>{{4, 191}, {5, 1}, {6, 65}, {7, 2}, {8, 1}, {9, 1}, {10, 2}}));
+    EXPECT_EQ(stems, (std::map<std::string, int>{{"same", 214},
+                                                  {"adds a full stop", 30},
+                                                  {"drops the full stop", 1},
+                                                  {"blanks", 16},
+                                                  {"wording", 2}}));
+    EXPECT_EQ(gaps, (std::map<std::string, int>{{"1 （）", 246},
+                                                 {"2 （）", 4},
+                                                 {"（ ）", 2},
+                                                 {"（  ）", 2},
+                                                 {"（   ）", 2},
+                                                 {"(  )", 4},
+                                                 {"()", 1},
+                                                 {"__________", 1},
+                                                 {"none", 1}}));
+    EXPECT_EQ(twoBlankPrefixes, 16);
+    EXPECT_EQ(multiLineStems, 5);
+    EXPECT_EQ(multiLineOptions, 7);
+    EXPECT_EQ(questionsWithMultiLineOptions, 4);
+}
+
+}  // namespace
