@@ -81,7 +81,8 @@ TEST(QuizBank, EveryQuestionIsKeyedAsTheAnalysisScoresIt) {
 TEST(QuizBank, TotalsOverAllQuestions) {
     std::map<std::size_t, int> reviewLines;
     std::map<std::string, int> stems, gaps;
-    int multiLineStems = 0, multiLineOptions = 0, questionsWithMultiLineOptions = 0, twoBlankPrefixes = 0;
+    int multiLineStems = 0, multiLineOptions = 0, questionsWithMultiLineOptions = 0;
+    std::map<std::string, int> prefixBlanks;  // blanks after "(A)" … "(D)" in the asking options
     forEachQuestion([&](const content::QuizChapter&, int, const QuizQuestion& q) {
         EXPECT_TRUE(content::breaksSound(q.stem));
         EXPECT_TRUE(content::breaksSound(q.review));
@@ -100,7 +101,7 @@ TEST(QuizBank, TotalsOverAllQuestions) {
 
         int lines = 0;
         for (Text o : q.options) {
-            twoBlankPrefixes += o.substr(3, 2) == "  ";
+            ++prefixBlanks[o.substr(3, 2) == "  " ? "two" : o.substr(3, 1) == " " ? "one" : "none"];
             lines += o.find("\r\n") != Text::npos;
         }
         multiLineOptions += lines;
@@ -124,7 +125,7 @@ TEST(QuizBank, TotalsOverAllQuestions) {
                                                  {"()", 1},
                                                  {"__________", 1},
                                                  {"none", 1}}));
-    EXPECT_EQ(twoBlankPrefixes, 16);
+    EXPECT_EQ(prefixBlanks, (std::map<std::string, int>{{"one", 540}, {"none", 496}, {"two", 16}}));
     EXPECT_EQ(multiLineStems, 5);
     EXPECT_EQ(multiLineOptions, 7);
     EXPECT_EQ(questionsWithMultiLineOptions, 4);
