@@ -207,3 +207,271 @@ convert -size 97x33 gradient:'#b8f4fa'-'#1fb5c8' -alpha set \
     -fill none -stroke '#0f8696' -draw 'roundrectangle 0,0 96,32 8,8' -stroke none \
     -font "$SANS_BOLD" -pointsize 16 -fill '#0b2f45' -gravity center -annotate +0+0 '保存并退出' \
     $OUT PNG32:paper-save-exit.png
+
+# A ruled sheet, as a table's printout: arguments are the file, width, height,
+# row height, font size, then the column widths; the rows come on standard
+# input, their cells separated by "|". A row of one cell spans the sheet; a row
+# beginning with "*" is drawn in bold.
+SONG=$(font AR-PL-UMing-CN /usr/share/fonts/truetype/arphic/uming.ttc)
+sheet() {
+    file=$1; w=$2; h=$3; rh=$4; size=$5; shift 5
+    cols="$*"
+    total=0
+    for c in $cols; do total=$((total + c)); done
+    mvg="fill none stroke black stroke-width 1"
+    y=0
+    while IFS= read -r row; do
+        face=$SONG
+        case $row in \**) face=$SANS_BOLD; row=${row#\*} ;; esac
+        ty=$((y + (rh - size) / 2 - 1))
+        case $row in
+        *\|*)
+            x=0
+            for c in $cols; do
+                cell=${row%%|*}
+                row=${row#*|}
+                mvg="$mvg
+fill none stroke black rectangle $x,$y $((x + c)),$((y + rh))
+stroke none fill black font '$face' font-size $size gravity North text $((x + c / 2 - w / 2)),$ty '$cell'"
+                x=$((x + c))
+            done ;;
+        *)
+            mvg="$mvg
+fill none stroke black rectangle 0,$y $total,$((y + rh))
+stroke none fill black font '$face' font-size $size gravity North text $((total / 2 - w / 2)),$ty '$row'" ;;
+        esac
+        y=$((y + rh))
+    done
+    convert -size "${w}x$h" xc:white -draw "$mvg" $OUT "$file"
+}
+
+# The four tables of the query tasks, each with its structure and its content.
+sheet sheet-staff.png 385 227 22 14 128 128 128 <<'ROWS'
+*职工表
+表结构
+仓库号 c(3)|职工号 c(2)|工资 n(4)
+表内容
+仓库号|职工号|工资
+WH2|E1|1220
+WH1|E3|1210
+WH2|E4|1250
+WH3|E6|1230
+WH1|E7|1250
+ROWS
+
+sheet sheet-warehouses.png 359 206 22 14 119 120 119 <<'ROWS'
+*仓库表
+表结构
+仓库号 c(3)|城市 c(4)|面积 n(3)
+表内容
+仓库号|城市|面积
+WH1|北京|370
+WH2|上海|500
+WH3|广州|200
+WH4|武汉|400
+ROWS
+
+sheet sheet-orders.png 586 297 22 14 146 146 146 146 <<'ROWS'
+*订购单表
+表结构
+职工号 c(2)|供应商号 c(2)|订购单号 c(4)|订购日期 d
+表内容
+职工号|供应商号|订购单号|订购日期
+E3|S7|OR67|2007/06/23
+E1|S4|OR73|2007/07/28
+E7|S4|OR76|2007/05/25
+E6|Null|OR77|Null
+E3|S4|OR79|2007/06/13
+E1|Null|OR80|Null
+E3|Null|OR90|Null
+E3|S3|OR91|2007/07/13
+ROWS
+
+sheet sheet-suppliers.png 467 213 23 14 140 187 139 <<'ROWS'
+*供应商表
+表结构
+供应商号 c(2)|供应商名 c(12)|地址 c(4)
+表内容
+供应商号|供应商名|地址
+S3|鑫茂电子厂|西安
+S4|远航器材公司|北京
+S6|泰和电器厂|郑州
+S7|佳禾电子公司|北京
+ROWS
+
+# The two tables of the table-building task: name, field names, records.
+sheet sheet-scores.png 217 320 21 13 80 60 76 <<'ROWS'
+*学生成绩
+姓名|成绩|是否合格
+王晓林|85|.T.
+李明轩|72|.T.
+张雨桐|91|.T.
+刘子航|56|.F.
+陈思远|68|.T.
+杨欣怡|95|.T.
+赵嘉豪|47|.F.
+黄诗涵|88|.T.
+周博文|63|.T.
+吴佳琪|79|.T.
+徐浩然|58|.F.
+孙梦瑶|82|.T.
+马骏驰|70|.T.
+ROWS
+
+sheet sheet-students.png 289 296 19 13 80 50 50 108 <<'ROWS'
+*学生资料
+姓名|性别|年龄|班级
+王晓林|男|19|计算机01
+李明轩|男|20|计算机01
+张雨桐|女|19|计算机01
+刘子航|男|21|计算机01
+陈思远|男|20|计算机01
+杨欣怡|女|18|计算机01
+赵嘉豪|男|19|计算机02
+黄诗涵|女|20|计算机02
+周博文|男|19|计算机02
+吴佳琪|女|20|计算机02
+徐浩然|男|21|计算机02
+孙梦瑶|女|19|计算机02
+马骏驰|男|20|计算机02
+ROWS
+
+# Sample sheets of the form and menu tasks: pictures of the finished samples in
+# the look of the classic desktop. The helpers below print drawing commands.
+FACE="$SANS"
+# A raised window frame with its title bar: x, y, width, height, title.
+window() {
+    x=$1; y=$2; r=$(($1 + $3 - 1)); b=$(($2 + $4 - 1))
+    cat <<MVG
+stroke none fill '#d4d0c8' rectangle $x,$y $r,$b
+fill none stroke white line $x,$y $r,$y line $x,$y $x,$b
+stroke '#404040' line $x,$b $r,$b line $r,$y $r,$b
+stroke none fill '#0a246a' rectangle $((x + 3)),$((y + 3)) $((r - 3)),$((y + 20))
+fill '#3a6ea5' rectangle $(((x + r) / 2)),$((y + 3)) $((r - 3)),$((y + 20))
+fill white font '$SANS_BOLD' font-size 12 gravity NorthWest text $((x + 8)),$((y + 5)) '$5'
+fill '#d4d0c8' stroke '#404040' rectangle $((r - 20)),$((y + 5)) $((r - 6)),$((y + 18))
+stroke black line $((r - 17)),$((y + 8)) $((r - 9)),$((y + 15)) line $((r - 9)),$((y + 8)) $((r - 17)),$((y + 15))
+MVG
+}
+# Words in the user interface face: x, y, size, colour, words.
+words() {
+    echo "stroke none fill '$4' font '$FACE' font-size $3 gravity NorthWest text $1,$2 '$5'"
+}
+# A sunken box: x, y, width, height, fill.
+sunken() {
+    r=$(($1 + $3 - 1)); b=$(($2 + $4 - 1))
+    cat <<MVG
+stroke none fill '$5' rectangle $1,$2 $r,$b
+fill none stroke '#808080' line $1,$2 $r,$2 line $1,$2 $1,$b
+stroke white line $1,$b $r,$b line $r,$2 $r,$b
+MVG
+}
+# A push button: x, y, width, height, caption; a sixth argument draws the default frame.
+pushButton() {
+    r=$(($1 + $3 - 1)); b=$(($2 + $4 - 1))
+    cat <<MVG
+stroke none fill '#d4d0c8' rectangle $1,$2 $r,$b
+fill none stroke white line $1,$2 $r,$2 line $1,$2 $1,$b
+stroke '#404040' line $1,$b $r,$b line $r,$2 $r,$b
+MVG
+    [ $# -gt 5 ] && echo "fill none stroke black rectangle $(($1 - 1)),$(($2 - 1)) $((r + 1)),$((b + 1))"
+    echo "stroke none fill black font '$FACE' font-size 12 gravity North text $((($1 + r) / 2 - PW / 2)),$(($2 + ($4 - 12) / 2 - 2)) '$5'"
+}
+# The main window of Visual FoxPro: width, height.
+mainWindow() {
+    window 0 0 "$1" "$2" 'Visual FoxPro'
+    x=8
+    for m in '文件(F)' '编辑(E)' '显示(V)' '格式(O)' '工具(T)' '程序(P)' '窗口(W)' '帮助(H)'; do
+        words $x 26 12 black "$m"
+        x=$((x + 52))
+    done
+    echo "stroke '#808080' line 3,43 $(($1 - 4)),43 stroke white line 3,44 $(($1 - 4)),44"
+    x=8
+    for i in 1 2 3 4 5 6 7 8 9 10 11; do
+        echo "stroke '#808080' fill '#e8e6e0' rectangle $x,48 $((x + 17)),65"
+        x=$((x + 23))
+    done
+    sunken 3 71 $(($1 - 6)) $(($2 - 95)) white
+    sunken 3 $(($2 - 22)) $(($1 - 6)) 19 '#d4d0c8'
+}
+# A dotted design grid: x, y, width, height.
+grid() {
+    gx=$1
+    while [ $gx -lt $(($1 + $3)) ]; do
+        gy=$2
+        while [ $gy -lt $(($2 + $4)) ]; do
+            echo "stroke none fill '#808080' point $gx,$gy"
+            gy=$((gy + 12))
+        done
+        gx=$((gx + 12))
+    done
+}
+picture() {
+    file=$1; PW=$2; ph=$3; shift 3
+    convert -size "${PW}x$ph" xc:'#3a6ea5' -draw "$*" $OUT "$file"
+}
+
+# The login form running in the main window (Form31: 451 x 368).
+PW=451
+picture sample-login.png 451 368 "$(mainWindow 451 368)
+$(window 70 100 290 200 '用户登录')
+$(words 100 152 14 black '用户名')
+$(sunken 170 148 150 24 white)
+$(words 176 152 14 black 'abc')
+$(words 100 196 14 black '口  令')
+$(sunken 170 192 150 24 white)
+$(words 176 197 14 black '****')
+$(pushButton 172 240 80 30 '确认' default)"
+
+# The form designer with the date and time form (Form32: 419 x 406).
+PW=419
+picture sample-date-time.png 419 406 "$(window 0 0 419 406 '表单设计器 - 日期时间.scx')
+$(sunken 4 25 411 377 '#808080')
+$(window 14 36 330 220 'Form1')
+$(grid 24 66 312 182)
+$(pushButton 40 96 110 34 '日期/时间')
+$(sunken 180 100 130 26 white)
+$(words 186 105 12 black 'Text1')"
+
+# The form designer with the three labels (Form33: 497 x 417).
+PW=497
+picture sample-labels.png 497 417 "$(window 0 0 497 417 '表单设计器 - 交换标题.scx')
+$(sunken 4 25 489 388 '#808080')
+$(window 14 36 400 300 'Form1')
+$(grid 24 66 382 262)
+$(words 150 100 16 black '标签一')
+$(words 150 170 16 black '标签二')
+$(words 150 240 16 black '标签三')"
+
+# A whole screen: a top-level form with its own menu bar, the first pull-down open (Form34).
+PW=1024
+picture sample-form-menu.png 1024 768 "$(window 16 16 340 220 '顶层表单')
+$(words 28 42 12 black '文件(F)')
+$(words 88 42 12 black '帮助(H)')
+stroke '#808080' line 19,60 352,60
+stroke none fill '#0a246a' rectangle 24,40 76,58
+$(words 28 42 12 white '文件(F)')
+$(window 24 59 110 58 '')
+stroke none fill '#d4d0c8' rectangle 27,62 130,113
+stroke none fill '#0a246a' rectangle 28,64 129,84
+$(words 40 66 12 white '打开(O)')
+$(words 40 90 12 black '关闭(C)')
+stroke none fill '#d4d0c8' rectangle 0,738 1023,767
+stroke white line 0,738 1023,738
+$(pushButton 4 742 60 22 '开始')"
+
+# A whole screen: the main window with a form whose shortcut menu is open (Form35).
+picture sample-shortcut-menu.png 1024 768 "$(mainWindow 1024 740)
+$(window 20 84 330 200 '快捷菜单练习')
+$(window 140 140 150 104 '')
+stroke none fill '#d4d0c8' rectangle 143,143 286,240
+stroke none fill '#0a246a' rectangle 144,145 285,165
+$(words 152 147 12 white '日期(D)')
+$(words 230 147 12 white 'Ctrl+D')
+$(words 152 171 12 black '时间(T)')
+stroke '#808080' line 146,193 283,193 stroke white line 146,194 283,194
+$(words 152 198 12 black '放大')
+$(words 152 220 12 black '缩小')
+stroke none fill '#d4d0c8' rectangle 0,738 1023,767
+stroke white line 0,738 1023,738
+$(pushButton 4 742 60 22 '开始')"

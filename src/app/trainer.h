@@ -57,6 +57,18 @@ public:
     practice::FillInPractice Form44{*this, "Form44", practice::kVfpProgrammingFillInBank, true};
     practice::OperationPractice Form7{*this};
     practice::ApplicationPractice Form8{*this};
+    practice::HintWindow Form30{*this};
+    practice::PictureWindow Form31{*this, "Form31", practice::sampleSheet(31)};
+    practice::PictureWindow Form32{*this, "Form32", practice::sampleSheet(32)};
+    practice::PictureWindow Form33{*this, "Form33", practice::sampleSheet(33)};
+    practice::PictureWindow Form34{*this, "Form34", practice::sampleSheet(34)};
+    practice::PictureWindow Form35{*this, "Form35", practice::sampleSheet(35)};
+    practice::PictureWindow Form52{*this, "Form52", practice::screenshot(52)};
+    practice::PictureWindow Form53{*this, "Form53", practice::screenshot(53)};
+    practice::PictureWindow Form54{*this, "Form54", practice::screenshot(54)};
+    practice::PictureWindow Form55{*this, "Form55", practice::screenshot(55)};
+    practice::PictureWindow Form56{*this, "Form56", practice::screenshot(56)};
+    practice::PictureWindow Form57{*this, "Form57", practice::screenshot(57)};
 
     quiz::ChapterQuiz Form4{*this, "Form4", quiz::Subject::VisualFoxPro};
     quiz::ChapterQuiz Form41{*this, "Form41", quiz::Subject::PublicBasics};

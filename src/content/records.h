@@ -62,4 +62,12 @@ struct TaskRecord {
     Text answer;
 };
 
+// An operation-task set: up to five numbered task lines (empty after the last)
+// and, for each of the five positions, the hint its "?" shows.
+struct OperationTaskSet {
+    Key key;
+    std::array<Text, 5> lines;
+    std::array<Text, 5> hints;
+};
+
 }  // namespace content

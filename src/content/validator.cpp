@@ -131,15 +131,61 @@ std::vector<std::string> checkQuizChapter(const QuizChapter& chapter, Text keys,
 }
 
 std::vector<std::string> checkKeysUnique(std::span<const ChoiceBlock> table) {
+    std::vector<Key> keys;
+    for (const ChoiceBlock& b : table) keys.push_back(b.key);
+    return checkKeysUnique(keys);
+}
+
+std::vector<std::string> checkKeysUnique(const std::vector<Key>& keys) {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < table.size(); ++i)
+    for (std::size_t i = 0; i < keys.size(); ++i)
         for (std::size_t j = 0; j < i; ++j) {
-            const Key& a = table[i].key;
-            const Key& b = table[j].key;
+            const Key& a = keys[i];
+            const Key& b = keys[j];
             if (a.chapter == b.chapter && a.section == b.section &&
                 (a.set == b.set || a.set == kAnySet || b.set == kAnySet))
                 out.push_back(describe(a) + " is hidden by an earlier block");
         }
+    return out;
+}
+
+std::vector<std::string> checkOperationSet(const OperationTaskSet& set, std::size_t lines) {
+    std::vector<std::string> out;
+    const std::string at = describe(set.key);
+    for (std::size_t k = 1; k <= set.lines.size(); ++k) {
+        Text line = set.lines[k - 1];
+        const std::string pos = at + " line " + std::to_string(k);
+        if (k > lines) {
+            if (!line.empty()) out.push_back(pos + ": a line after the last");
+            continue;
+        }
+        std::string number = std::to_string(k) + ".";
+        if (line.substr(0, number.size()) != number) out.push_back(pos + ": does not begin with " + number);
+        else if (line.size() == number.size()) out.push_back(pos + ": says nothing");
+        if (line.find_first_of("\r\n") != Text::npos) out.push_back(pos + ": holds a line break");
+    }
+    for (std::size_t k = 1; k <= set.hints.size(); ++k)
+        if (!breaksSound(set.hints[k - 1])) out.push_back(at + " hint " + std::to_string(k) + ": a broken line break");
+    return out;
+}
+
+std::vector<std::string> checkJoinedLines(const Key& key, const char* what, Text text, std::size_t lines) {
+    std::vector<std::string> out;
+    const std::string at = describe(key) + " " + what;
+    if (!breaksSound(text)) out.push_back(at + ": a broken line break");
+    std::size_t count = 0;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = text.find("\r\n", start);
+        Text line = text.substr(start, end == Text::npos ? Text::npos : end - start);
+        ++count;
+        if (line.empty()) out.push_back(at + " line " + std::to_string(count) + ": empty");
+        if (line.find('\t') != Text::npos) out.push_back(at + " line " + std::to_string(count) + ": holds a tab");
+        if (end == Text::npos) break;
+        start = end + 2;
+    }
+    if (count != lines)
+        out.push_back(at + ": " + std::to_string(count) + " lines instead of " + std::to_string(lines));
     return out;
 }
 

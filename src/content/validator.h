@@ -31,6 +31,16 @@ std::vector<std::string> checkQuizChapter(const QuizChapter& chapter, Text keys,
 
 // Blocks of a table that share a key: the later one could never be found.
 std::vector<std::string> checkKeysUnique(std::span<const ChoiceBlock> table);
+std::vector<std::string> checkKeysUnique(const std::vector<Key>& keys);
+
+// An operation-task set of `lines` task lines: line k begins with "<k>." and
+// holds no line break, the positions after the last are empty, and every hint
+// keeps CR LF breaks only.
+std::vector<std::string> checkOperationSet(const OperationTaskSet& set, std::size_t lines);
+
+// A text of `lines` lines joined by CR LF: no empty line, no tab, no break at
+// either end.
+std::vector<std::string> checkJoinedLines(const Key& key, const char* what, Text text, std::size_t lines);
 
 // The same question (stem and options, number prefix aside) keyed differently in two places.
 std::vector<std::string> checkSameQuestionSameKey(const std::vector<std::span<const ChoiceBlock>>& banks);

@@ -120,6 +120,21 @@ Label::Label(Form& f, std::string name, int index, Control* container)
     : Control(f, Kind::Label, std::move(name), index, container) {}
 CommandButton::CommandButton(Form& f, std::string name, int index, Control* container)
     : Control(f, Kind::CommandButton, std::move(name), index, container) {}
+bool CommandButton::value() { touch(); return pressed_; }
+void CommandButton::raiseClick() {
+    // Restored however the handler ends, a nested click of the same button included.
+    struct Restore {
+        bool& pressed;
+        bool before;
+        ~Restore() { pressed = before; }
+    } restore{pressed_, pressed_};
+    pressed_ = true;
+    Control::raiseClick();
+}
+void CommandButton::reset() {
+    Control::reset();
+    pressed_ = false;
+}
 Frame::Frame(Form& f, std::string name, int index, Control* container)
     : Control(f, Kind::Frame, std::move(name), index, container) {}
 Image::Image(Form& f, std::string name, int index, Control* container)

@@ -96,7 +96,7 @@ public:
     std::function<void()> onClick;
     std::function<void(MouseButton button, int x, int y)> onMouseDown;
 
-    void raiseClick();
+    virtual void raiseClick();
     void raiseMouseDown(MouseButton button, int x, int y);
 
     // Back to the design defaults; the form runs this before its design().
@@ -122,6 +122,13 @@ public:
 class CommandButton : public Control {
 public:
     CommandButton(Form& f, std::string name, int index = -1, Control* container = nullptr);
+    // True while the button's own Click runs, however the click came.
+    bool value();
+    void raiseClick() override;
+    void reset() override;
+
+private:
+    bool pressed_ = false;
 };
 
 class Frame : public Control {

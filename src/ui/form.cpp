@@ -42,6 +42,7 @@ void Form::Unload() {
     visible_ = false;
     loaded_ = false;
     p_.topmost = false;
+    app_.platform().unloaded(*this);
 }
 
 bool Form::visible() {

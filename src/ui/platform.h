@@ -88,6 +88,8 @@ public:
     virtual std::string setting(const std::string& key, const std::string& fallback) = 0;
     // Brings a shown window to the front (a Show of a window already shown).
     virtual void raise(const Form&) {}
+    // A window was unloaded.
+    virtual void unloaded(const Form&) {}
 };
 
 }  // namespace ui

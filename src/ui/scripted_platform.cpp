@@ -66,5 +66,6 @@ std::string ScriptedPlatform::setting(const std::string& key, const std::string&
 }
 
 void ScriptedPlatform::raise(const Form& form) { raised.push_back(form.name()); }
+void ScriptedPlatform::unloaded(const Form& form) { unloads.push_back(form.name()); }
 
 }  // namespace ui

@@ -34,6 +34,7 @@ public:
     bool browsersAvailable = true;
     std::vector<std::string> topmost;
     std::vector<std::string> raised;
+    std::vector<std::string> unloads;  // in the order the windows were unloaded
     std::deque<double> randoms;  // values of rnd(); 0 when empty
     int randomized = 0;
     std::map<std::string, std::string> settings;
@@ -48,6 +49,7 @@ public:
     double rnd() override;
     std::string setting(const std::string& key, const std::string& fallback) override;
     void raise(const Form& form) override;
+    void unloaded(const Form& form) override;
 
 private:
     FileSystem fs_;

@@ -20,8 +20,10 @@ constexpr Color Desktop = 0x80000001u;
 constexpr Color WindowBackground = 0x80000005u;
 constexpr Color WindowText = 0x80000008u;
 constexpr Color InactiveBorder = 0x8000000Bu;
+constexpr Color HighlightText = 0x8000000Eu;
 constexpr Color ButtonFace = 0x8000000Fu;
 constexpr Color ButtonText = 0x80000012u;
+constexpr Color InfoBackground = 0x80000018u;
 }  // namespace sys
 
 struct Font {

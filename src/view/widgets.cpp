@@ -127,7 +127,8 @@ const QCursor& linkCursor() {
 void ClientArea::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), back);
-    if (!background.isNull()) p.drawPixmap(rect(), background);
+    // A window's picture keeps its own size from the top-left corner; a smaller window clips it.
+    if (!background.isNull()) p.drawPixmap(0, 0, background);
 }
 
 FormWindow::FormWindow() : client(new ClientArea(this)) {}

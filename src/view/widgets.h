@@ -33,7 +33,7 @@ QPixmap picture(const std::string& name);
 // The pointing hand, hot spot at the finger tip.
 const QCursor& linkCursor();
 
-// The client area of a window: back colour and a picture scaled to it.
+// The client area of a window: back colour and a picture at its own size from the top-left corner.
 class ClientArea : public QWidget {
 public:
     explicit ClientArea(QWidget* parent) : QWidget(parent) {}

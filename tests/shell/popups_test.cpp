@@ -56,7 +56,8 @@ TEST_P(ReadOnlyMenus, RightButtonShowsTheOneItemMenuOtherButtonsNothing) {
 INSTANTIATE_TEST_SUITE_P(Popups, ReadOnlyMenus,
                          ::testing::Values(MenuCase{"Form9", "Text1", "内容不可更改"},
                                            MenuCase{"Form51", "Text1", "内容不可改动"},
-                                           MenuCase{"Form6", "Text2", "内容不可更改"}),
+                                           MenuCase{"Form6", "Text2", "内容不可更改"},
+                                           MenuCase{"Form8", "Text1", "内容不可见"}),
                          [](const auto& info) { return std::string(info.param.form); });
 
 TEST(PracticePrompt, CloseUnloadsSoTheNextPromptShowsItsOwnText) {

@@ -121,6 +121,21 @@ TEST_F(Fixture, CandidateClickOnOptionSetsValuesBeforeClickAndRepeats) {
     EXPECT_FALSE(A.Opt[0].value());
 }
 
+TEST_F(Fixture, ACommandButtonReadsPressedOnlyWhileItsClickRuns) {
+    A.Show();
+    auto state = [this](ui::CommandButton& b) { return b.name() + (b.value() ? " pressed" : " up"); };
+    A.Ask.onClick = [&] { log(state(A.Ask) + ", " + state(A.Leave)); };
+    EXPECT_FALSE(A.Ask.value());
+    app.click("A", "Ask");  // a candidate's click
+    A.Ask.raiseClick();     // a click raised by code
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Ask pressed, Leave up", "Ask pressed, Leave up"}));
+    EXPECT_FALSE(A.Ask.value());
+    // A handler that ends in an error leaves the button up as well.
+    A.Ask.onClick = [] { throw std::runtime_error("stop"); };
+    EXPECT_THROW(app.click("A", "Ask"), std::runtime_error);
+    EXPECT_FALSE(A.Ask.value());
+}
+
 TEST_F(Fixture, ListAndComboEvents) {
     A.Show();
     A.List1.setListIndex(0);  // empty list: nothing

@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "app/trainer.h"
+#include "practice/task_screens.h"
 #include "quiz/banks/quiz_topics.h"
 #include "quiz/card.h"
 #include "quiz/chapter_quiz.h"
@@ -475,6 +476,75 @@ TEST_F(ViewRoad, EveryQuizQuestionFitsItsWindow) {
             expectNothingCutOff(asking);
         }
     }
+}
+
+// Picks an item of a practice screen's type combo as the drop-down list would.
+void pickType(QWidget* w, const QString& type) {
+    auto* combo = qobject_cast<QComboBox*>(w);
+    ASSERT_NE(combo, nullptr);
+    const int i = combo->findText(type);
+    ASSERT_GE(i, 0) << type.toStdString();
+    emit combo->activated(i);
+}
+
+TEST_F(ViewRoad, OperationAndApplicationTasksWithTheirHintsAndPictures) {
+    saveGrabs = true;
+    prefix = "tasks-";
+    click(byAccessibleName("Form1", "进入"));
+    click(widget("Form59", "Command2"));
+    clickRadio(widget("Form2", "Optton", 4));
+    auto* list = as<QListWidget>(widget("Form2", "List1"));
+    ASSERT_NE(list, nullptr);
+    click(list->viewport(), list->visualItemRect(list->item(1)).center());  // 查询功能
+    click(widget("Form2", "Command1"));
+    expectWindows({"Form43"});
+
+    pickType(widget("Form43", "Combo3"), "操作题");
+    expectWindows({"Form7"});
+    const QString lines = as<QLabel>(widget("Form7", "Label3"))->text();
+    EXPECT_EQ(lines.count('\n'), 9);
+    EXPECT_TRUE(lines.startsWith("\n1."));
+
+    click(widget("Form7", "Command1", 1));  // the "?" of line 2
+    expectWindows({"Form30", "Form7"});
+    EXPECT_EQ(as<QLabel>(widget("Form30", "Label1"))->text().toStdString(),
+              std::string(trainer.Form30.Label1.props().text));
+
+    click(widget("Form7", "Command2"));  // 原题
+    expectWindows({"Form30", "Form52", "Form53", "Form54", "Form55", "Form7"});
+    EXPECT_EQ(view.window("Form55")->windowTitle(), "第二张");
+    // Each window is about the size of its picture, shown from its top-left corner.
+    const struct {
+        practice::PictureWindowLook look;
+        QSize size;
+    } pictures[] = {
+        {practice::screenshot(52), {467, 213}},  {practice::screenshot(53), {586, 297}},
+        {practice::screenshot(54), {385, 227}},  {practice::screenshot(55), {359, 206}},
+        {practice::screenshot(56), {217, 320}},  {practice::screenshot(57), {289, 296}},
+        {practice::sampleSheet(31), {451, 368}}, {practice::sampleSheet(32), {419, 406}},
+        {practice::sampleSheet(33), {497, 417}}, {practice::sampleSheet(34), {1024, 768}},
+        {practice::sampleSheet(35), {1024, 768}},
+    };
+    for (const auto& p : pictures) EXPECT_EQ(view::picture(p.look.picture).size(), p.size) << p.look.picture;
+    // The window is a little wider than its picture: the back colour shows beside it, unstretched.
+    EXPECT_EQ(view.window("Form52")->size(), QSize(470, 218));
+    const QColor beside = view.window("Form52")->grab().toImage().pixelColor(469, 100);
+    EXPECT_NE(beside, QColor(Qt::white));
+    EXPECT_NE(beside, QColor(Qt::black));
+
+    click(widget("Form7", "Command8"));  // 返回: the pop-ups stay
+    expectWindows({"Form2", "Form30", "Form52", "Form53", "Form54", "Form55"});
+
+    clickRadio(widget("Form2", "Optton", 7));
+    click(list->viewport(), list->visualItemRect(list->item(4)).center());  // 常用表单控件
+    click(widget("Form2", "Command1"));
+    pickType(widget("Form45", "Combo3"), "应用题");
+    expectWindows({"Form30", "Form52", "Form53", "Form54", "Form55", "Form8"});
+    EXPECT_TRUE(as<QPlainTextEdit>(widget("Form8", "Text1"))->toPlainText().startsWith("　设计一个用户登录表单"));
+    click(widget("Form8", "Command3"));  // 图示
+    click(widget("Form8", "Command1"));  // 提示
+    expectWindows({"Form30", "Form31", "Form51", "Form52", "Form53", "Form54", "Form55", "Form8"});
+    EXPECT_TRUE(as<QPlainTextEdit>(widget("Form51", "Text1"))->toPlainText().startsWith("编程步骤如下："));
 }
 
 TEST_F(ViewRoad, PickingTheSelectedSectionAgainRunsItsClick) {
