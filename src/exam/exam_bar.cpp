@@ -216,6 +216,7 @@ void ReviewPrompt::design() {
 }
 
 void ReviewPrompt::Command1_Click() {
+    closeSecondSubmission();
     t.Form16.Label5.setCaption("单击“评析”按钮可查看试题答案和试题评析！");
     t.Form42.Label6.setCaption("退出");
     t.Form42.Timer1.setEnabled(false);
@@ -225,7 +226,15 @@ void ReviewPrompt::Command1_Click() {
     Unload();
 }
 
+// "交卷" stays on the bar while this prompt is up: a second hand-in would leave
+// its submission screen over whatever comes next.
+void ReviewPrompt::closeSecondSubmission() {
+    t.Form25.Unload();
+    t.Form42.Show();
+}
+
 void ReviewPrompt::Command2_Click() {
+    closeSecondSubmission();
     t.Form16.Hide();
     t.Form16.Unload();
     t.Form42.Hide();

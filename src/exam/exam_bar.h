@@ -94,6 +94,7 @@ protected:
 private:
     void Command1_Click();
     void Command2_Click();
+    void closeSecondSubmission();
 };
 
 // One step of a countdown pair, as the exam bar and the choice paper both run it:

@@ -239,6 +239,20 @@ TEST(ExamMode, NothingOfATrainingRunStaysOpenIntoTheExamination) {
     for (const char* left : {"Form11", "Form9", "Form61"}) EXPECT_FALSE(c.app.form(left).loaded()) << left;
 }
 
+// A road the random walk found: "交卷" again while the review prompt is up.
+TEST(ExamMode, ASecondHandInLeavesNoSubmissionScreenBehind) {
+    for (int answer : {1, 2}) {  // "是", "否"
+        Candidate c;
+        c.play(examMode());
+        c.play({click("Form42", "Label6"), wait(5000), type("Form25", "Text1", "86079"), click("Form25", "Command1"),
+                click("Form42", "Label6")});
+        ASSERT_TRUE(c.app.Form25.shown());
+        c.play({click("Form48", answer == 1 ? "Command1" : "Command2")});
+        EXPECT_FALSE(c.app.Form25.loaded()) << answer;
+        EXPECT_EQ(c.visible(), answer == 1 ? (Names{"Form16", "Form42"}) : (Names{"Form12"}));
+    }
+}
+
 // A road found by trying the trainer: nothing is left on screen while the mode
 // choice is still loaded and hidden.
 TEST(Training, NothingLeftOnScreenEndsTheProgram) {
