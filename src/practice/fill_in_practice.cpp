@@ -64,7 +64,9 @@ void FillInPractice::design() {
     Label2.setBackColor(0x00FFFFFF);
     Label2.setBorder(true);
     Label2.setFont({"宋体", 14.25, true});
-    Label5.move(560, 16, 89, 25);
+    // Three pixels higher than designed: the Song face sets its glyphs low, and the
+    // answer box below would cover their feet.
+    Label5.move(560, 13, 89, 27);
     Label5.setCaption("答案：");
     Label5.setForeColor(0x00FF0000);
     Label5.setBorder(true);

@@ -159,7 +159,7 @@ protected:
         EXPECT_EQ(qtVisible(), names);
         for (const std::string& n : names) expectNothingCutOff(n);
         ++step_;
-        QString dir = qEnvironmentVariable("TRAINER_SCREENS");
+        QString dir = qEnvironmentVariable("TRAINER_SCREENS", TRAINER_SCREENS_DIR);
         if (!saveGrabs || dir.isEmpty()) return;
         QDir().mkpath(dir);
         for (const std::string& n : qtVisible()) {
