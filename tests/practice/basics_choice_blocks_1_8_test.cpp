@@ -14,8 +14,11 @@
 #include "content/lookup.h"
 #include "content/validator.h"
 #include "practice/banks/basics_choice_bank.h"
+#include "support/text_support.h"
 
 namespace {
+
+using namespace testing_support;
 
 using content::ChoiceBlock;
 using content::ChoiceQuestion;
@@ -68,8 +71,6 @@ Lines split(Text t, Text sep) {
     out.emplace_back(t.substr(start));
     return out;
 }
-
-std::size_t leadingBlanks(Text t) { return std::min(t.find_first_not_of(' '), t.size()); }
 
 std::size_t count(Text t, Text what) {
     std::size_t n = 0;

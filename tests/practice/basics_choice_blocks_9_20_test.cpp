@@ -24,13 +24,6 @@ using content::ChoiceQuestion;
 using content::Text;
 using Lines = std::vector<std::string>;
 
-Lines lines(Text t) { return testing_support::splitLines(std::string(t)); }
-
-std::size_t leadingBlanks(std::string_view s) {
-    std::size_t n = s.find_first_not_of(' ');
-    return n == std::string_view::npos ? s.size() : n;
-}
-
 std::vector<std::string> split(const std::string& s, const std::string& by) {
     std::vector<std::string> out;
     std::size_t from = 0;

@@ -9,9 +9,12 @@
 #include "content/lookup.h"
 #include "content/validator.h"
 #include "practice/banks/practice_fill_in_bank.h"
+#include "practice/fill_in_support.h"
 #include "support/candidate.h"
 
 namespace {
+
+using namespace fill_in_support;
 
 using content::FillInBlock;
 using content::FillInQuestion;
@@ -20,13 +23,6 @@ using testing_support::splitLines;
 
 // The explanation of each entry, one character per question: '0' none, '1' to '6'
 // that many lines.
-struct Section {
-    const FillInBlock* block;
-    Text chapter;
-    Text section;
-    Text shapes;
-};
-
 const Section kSections[] = {
     {&practice::kForm5Block21, "Visual FoxPro基础", "数据库基础知识", "00000111"},
     {&practice::kForm5Block22, "Visual FoxPro基础", "关系数据库", "000011"},
@@ -87,34 +83,10 @@ const MultiLine kMultiLine[] = {
     {"定义功能", 11, 8},
 };
 
-std::vector<std::string> lines(Text t) { return t.empty() ? std::vector<std::string>{} : splitLines(std::string(t)); }
-
 std::size_t expectedStemLines(Text section, int question) {
     for (const MultiLine& m : kMultiLine)
         if (m.section == section && m.question == question) return m.lines;
     return 1;
-}
-
-// Gaps: "（）" and runs of 4 to 14 underscores.
-int gaps(Text stem) {
-    int n = 0;
-    for (std::size_t at = 0; (at = stem.find("（）", at)) != Text::npos; at += 1) ++n;
-    for (std::size_t at = 0; (at = stem.find('_', at)) != Text::npos;) {
-        std::size_t end = stem.find_first_not_of('_', at);
-        if (end == Text::npos) end = stem.size();
-        if (end - at >= 4 && end - at <= 14) ++n;
-        at = end;
-    }
-    return n;
-}
-
-template <class F>
-void forEachQuestion(F f) {
-    for (const Section& s : kSections)
-        for (std::size_t k = 1; k <= s.block->questions.size(); ++k) {
-            SCOPED_TRACE(std::string(s.section) + " q" + std::to_string(k));
-            f(s, static_cast<int>(k), s.block->questions[k - 1]);
-        }
 }
 
 TEST(PracticeFillInBlocks21To45, EachSectionIsFoundByItsTitlesAndIsSound) {
@@ -127,7 +99,7 @@ TEST(PracticeFillInBlocks21To45, EachSectionIsFoundByItsTitlesAndIsSound) {
 }
 
 TEST(PracticeFillInBlocks21To45, EntriesCarryTheirExplanationLines) {
-    forEachQuestion([](const Section& s, int k, const FillInQuestion& q) {
+    forEachQuestion(kSections, [](const Section& s, int k, const FillInQuestion& q) {
         std::vector<std::string> got = lines(q.explanation);
         EXPECT_EQ(got.size(), static_cast<std::size_t>(s.shapes[static_cast<std::size_t>(k - 1)] - '0'));
         for (const std::string& line : got) {
@@ -138,7 +110,7 @@ TEST(PracticeFillInBlocks21To45, EntriesCarryTheirExplanationLines) {
 }
 
 TEST(PracticeFillInBlocks21To45, EveryAnswerIsOneLineWithAnAnswer) {
-    forEachQuestion([](const Section&, int, const FillInQuestion& q) {
+    forEachQuestion(kSections, [](const Section&, int, const FillInQuestion& q) {
         EXPECT_FALSE(q.answer.empty());
         EXPECT_EQ(q.answer.find_first_of("\r\n"), Text::npos);
         EXPECT_NE(q.answer.front(), ' ');
@@ -146,7 +118,7 @@ TEST(PracticeFillInBlocks21To45, EveryAnswerIsOneLineWithAnAnswer) {
 }
 
 TEST(PracticeFillInBlocks21To45, StemsHoldOneToFourGapsAndTheirLines) {
-    forEachQuestion([](const Section& s, int k, const FillInQuestion& q) {
+    forEachQuestion(kSections, [](const Section& s, int k, const FillInQuestion& q) {
         int n = gaps(q.stem);
         EXPECT_GE(n, 1);
         EXPECT_LE(n, 4);

@@ -26,25 +26,6 @@ using content::Text;
 constexpr Text kTablesChapter = "Visual FoxPro数据库及其操作";
 constexpr Text kSqlChapter = "关系数据库标准语言SQL";
 
-std::vector<std::string> lines(Text t) { return split(t, "\r\n"); }
-
-// The cells of a table line with the display column each begins at.
-std::vector<std::pair<std::size_t, std::string>> cells(std::string_view line) {
-    std::vector<std::pair<std::size_t, std::string>> out;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (line[i] == ' ') {
-            ++i;
-            continue;
-        }
-        std::size_t end = line.find(' ', i);
-        if (end == std::string_view::npos) end = line.size();
-        out.emplace_back(displayWidth(line.substr(0, i)), std::string(line.substr(i, end - i)));
-        i = end;
-    }
-    return out;
-}
-
 const ChoiceQuestion& q(const ChoiceBlock& b, int n) { return b.questions[static_cast<std::size_t>(n - 1)]; }
 std::string body(Text option) { return std::string(option.substr(3)); }  // after "(X)"
 Text keyed(const ChoiceQuestion& question) { return question.options[static_cast<std::size_t>(question.key - 'A')]; }

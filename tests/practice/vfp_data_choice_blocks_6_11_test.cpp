@@ -26,35 +26,10 @@ using content::Text;
 
 constexpr Text kSqlChapter = "关系数据库标准语言SQL";
 
-std::vector<std::string> lines(Text t) { return split(t, "\r\n"); }
-
-std::size_t leadingBlanks(std::string_view s) {
-    std::size_t n = 0;
-    while (n < s.size() && s[n] == ' ') ++n;
-    return n;
-}
-
 std::size_t trailingBlanks(std::string_view s) {
     std::size_t n = 0;
     while (n < s.size() && s[s.size() - 1 - n] == ' ') ++n;
     return n;
-}
-
-// The cells of a table line with the display column each begins at.
-std::vector<std::pair<std::size_t, std::string>> cells(std::string_view line) {
-    std::vector<std::pair<std::size_t, std::string>> out;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (line[i] == ' ') {
-            ++i;
-            continue;
-        }
-        std::size_t end = line.find(' ', i);
-        if (end == std::string_view::npos) end = line.size();
-        out.emplace_back(displayWidth(line.substr(0, i)), std::string(line.substr(i, end - i)));
-        i = end;
-    }
-    return out;
 }
 
 std::vector<std::string> values(std::string_view line) {

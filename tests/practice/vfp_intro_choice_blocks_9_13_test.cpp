@@ -11,8 +11,11 @@
 #include "content/lookup.h"
 #include "content/validator.h"
 #include "practice/banks/vfp_intro_choice_bank.h"
+#include "support/text_support.h"
 
 namespace {
+
+using namespace testing_support;
 
 using content::ChoiceBlock;
 using content::ChoiceQuestion;
@@ -37,7 +40,6 @@ Lines split(Text t, Text sep = "\r\n") {
     return out;
 }
 
-std::size_t leadingBlanks(Text t) { return std::min(t.find_first_not_of(' '), t.size()); }
 bool endsInBlank(Text t) { return !t.empty() && t.back() == ' '; }
 
 // UTF-16 code units of a UTF-8 text: a line break counts as two.

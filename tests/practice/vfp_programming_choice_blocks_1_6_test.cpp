@@ -27,13 +27,6 @@ using content::Text;
 using Lines = std::vector<std::string>;
 using testing_support::splitLines;
 
-Lines lines(Text t) { return splitLines(std::string(t)); }
-
-std::size_t leadingBlanks(std::string_view s) {
-    std::size_t n = s.find_first_not_of(' ');
-    return n == std::string_view::npos ? s.size() : n;
-}
-
 // Character cells as the stem box's font draws them: ASCII one, anything wider two.
 int cells(std::string_view s) {
     int n = 0;

@@ -27,13 +27,6 @@ using content::Text;
 using Lines = std::vector<std::string>;
 using testing_support::splitLines;
 
-Lines lines(Text t) { return splitLines(std::string(t)); }
-
-std::size_t leadingBlanks(std::string_view s) {
-    std::size_t n = s.find_first_not_of(' ');
-    return n == std::string_view::npos ? s.size() : n;
-}
-
 std::set<int> from(int first, int last) {
     std::set<int> s;
     for (int k = first; k <= last; ++k) s.insert(k);

@@ -9,9 +9,12 @@
 #include "content/lookup.h"
 #include "content/validator.h"
 #include "practice/banks/vfp_programming_fill_in_bank.h"
+#include "practice/fill_in_support.h"
 #include "support/candidate.h"
 
 namespace {
+
+using namespace fill_in_support;
 
 using content::FillInBlock;
 using content::FillInQuestion;
@@ -20,13 +23,6 @@ using testing_support::splitLines;
 
 // The explanation of each entry, one character per question: '0' none, '1' one
 // line, 'b' a single line of one blank.
-struct Section {
-    const FillInBlock* block;
-    Text chapter;
-    Text section;
-    Text shapes;
-};
-
 const Section kSections[] = {
     {&practice::kForm44Block1, "程序设计基础", "程序与程序文件", "000011"},
     {&practice::kForm44Block2, "程序设计基础", "程序的基本结构", "0000bbbb"},
@@ -47,30 +43,6 @@ const Section kSections[] = {
     {&practice::kForm44Block17, "开发应用程序", "应用程序生成器", "bb"},
 };
 
-std::vector<std::string> lines(Text t) { return t.empty() ? std::vector<std::string>{} : splitLines(std::string(t)); }
-
-// Gaps: "（）" and runs of 4 to 14 underscores.
-int gaps(Text stem) {
-    int n = 0;
-    for (std::size_t at = 0; (at = stem.find("（）", at)) != Text::npos; at += 1) ++n;
-    for (std::size_t at = 0; (at = stem.find('_', at)) != Text::npos;) {
-        std::size_t end = stem.find_first_not_of('_', at);
-        if (end == Text::npos) end = stem.size();
-        if (end - at >= 4 && end - at <= 14) ++n;
-        at = end;
-    }
-    return n;
-}
-
-template <class F>
-void forEachQuestion(F f) {
-    for (const Section& s : kSections)
-        for (std::size_t k = 1; k <= s.block->questions.size(); ++k) {
-            SCOPED_TRACE(std::string(s.section) + " q" + std::to_string(k));
-            f(s, static_cast<int>(k), s.block->questions[k - 1]);
-        }
-}
-
 TEST(VfpProgrammingFillIn, EachSectionIsFoundByItsTitlesAndIsSound) {
     for (const Section& s : kSections) {
         SCOPED_TRACE(std::string(s.chapter) + "/" + std::string(s.section));
@@ -81,7 +53,7 @@ TEST(VfpProgrammingFillIn, EachSectionIsFoundByItsTitlesAndIsSound) {
 }
 
 TEST(VfpProgrammingFillIn, EntriesCarryTheirExplanationLines) {
-    forEachQuestion([](const Section& s, int k, const FillInQuestion& q) {
+    forEachQuestion(kSections, [](const Section& s, int k, const FillInQuestion& q) {
         char shape = s.shapes[static_cast<std::size_t>(k - 1)];
         if (shape == 'b') {
             EXPECT_EQ(q.explanation, " ");
@@ -95,14 +67,14 @@ TEST(VfpProgrammingFillIn, EntriesCarryTheirExplanationLines) {
 
 // No entry leaves the candidate without an answer after the label.
 TEST(VfpProgrammingFillIn, EveryAnswerIsOneLineWithAnAnswer) {
-    forEachQuestion([](const Section&, int, const FillInQuestion& q) {
+    forEachQuestion(kSections, [](const Section&, int, const FillInQuestion& q) {
         EXPECT_FALSE(q.answer.empty());
         EXPECT_EQ(q.answer.find_first_of("\r\n"), Text::npos);
     });
 }
 
 TEST(VfpProgrammingFillIn, StemsHoldOneToFourGapsAndOnlyTheListingsSpanLines) {
-    forEachQuestion([](const Section& s, int k, const FillInQuestion& q) {
+    forEachQuestion(kSections, [](const Section& s, int k, const FillInQuestion& q) {
         std::size_t want = 1;
         if (s.section == "程序的基本结构" && k == 5) want = 6;
         if (s.section == "程序的基本结构" && k == 6) want = 5;

@@ -1,5 +1,7 @@
 #include "support/text_support.h"
 
+#include <algorithm>
+
 namespace testing_support {
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
@@ -8,6 +10,25 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
     for (std::size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + separator.size())
         out.emplace_back(text.substr(start, at - start));
     out.emplace_back(text.substr(start));
+    return out;
+}
+
+std::vector<std::string> lines(std::string_view text) { return split(text, "\r\n"); }
+
+std::size_t leadingBlanks(std::string_view text) { return std::min(text.find_first_not_of(' '), text.size()); }
+
+std::vector<std::pair<std::size_t, std::string>> cells(std::string_view line) {
+    std::vector<std::pair<std::size_t, std::string>> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ') {
+            ++i;
+            continue;
+        }
+        std::size_t end = std::min(line.find(' ', i), line.size());
+        out.emplace_back(displayWidth(line.substr(0, i)), std::string(line.substr(i, end - i)));
+        i = end;
+    }
     return out;
 }
 
