@@ -43,36 +43,16 @@ const Chapter kChapters[] = {
      "=a====r===na==="},
 };
 
-struct Reworded {
-    const QuizChapter* block;
-    int no;
-    int option;
-    Text asking, review;
-};
-const Reworded kReworded[] = {
+const quiz_review::Reworded kReworded[] = {
     {&quiz::kQuizChapter1, 6, 1, "(B) n+i", "(B)n=i"},
     {&quiz::kQuizChapter3, 16, 3, "(D) 系统测试 ", "(D)验收测试"},
 };
 
-bool reworded(const QuizChapter* block, int no, int option) {
-    for (const Reworded& r : kReworded)
-        if (r.block == block && r.no == no && r.option == option) return true;
-    return false;
-}
+bool reworded(const QuizChapter* block, int no, int option) { return quiz_review::reworded(kReworded, block, no, option); }
 
 template <class F>
 void forEachQuestion(F f) {
-    for (const Chapter& c : kChapters)
-        for (std::size_t k = 1; k <= c.block->questions.size(); ++k) {
-            SCOPED_TRACE(std::string(c.name) + " q" + std::to_string(k));
-            f(c, static_cast<int>(k), c.block->questions[k - 1], c.layouts[k - 1]);
-        }
-}
-
-std::size_t count(Text text, Text what) {
-    std::size_t n = 0;
-    for (std::size_t at = 0; (at = text.find(what, at)) != Text::npos; at += what.size()) ++n;
-    return n;
+    quiz_review::forEachQuestion(kChapters, f);
 }
 
 TEST(QuizChapters1To4, EachChapterIsFoundByItsExactNameAndIsSound) {
@@ -116,7 +96,7 @@ TEST(QuizChapters1To4, BothSidesCarryTheSameOptionWording) {
             EXPECT_LE(quiz_review::blanksAfterMarker(r.options[static_cast<std::size_t>(o)]), 1u);
         }
     });
-    for (const Reworded& w : kReworded) {
+    for (const quiz_review::Reworded& w : kReworded) {
         const QuizQuestion* q = content::question(w.block, w.no);
         ASSERT_NE(q, nullptr);
         EXPECT_EQ(q->options[static_cast<std::size_t>(w.option)], w.asking);
@@ -132,7 +112,7 @@ TEST(QuizChapters1To4, StemsHoldOneGapThatEndsTheSentence) {
         Text want = code == 'a' ? forms[4] : forms[code - '0'];
         std::string review = quiz_review::read(q.review, layout).stem;
         for (const std::string& stem : {std::string(q.stem), review}) {
-            for (Text form : forms) EXPECT_EQ(count(stem, form), form == want ? 1u : 0u) << stem;
+            for (Text form : forms) EXPECT_EQ(occurrences(stem, form), form == want ? 1u : 0u) << stem;
             std::string tail = stem.substr(stem.find(want) + want.size());
             if (c.block == &quiz::kQuizChapter1 && k == 13) {
                 EXPECT_EQ(tail, "个结点。");

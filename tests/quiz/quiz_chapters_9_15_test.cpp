@@ -11,9 +11,11 @@
 #include "content/validator.h"
 #include "quiz/banks/quiz_bank.h"
 #include "quiz_review_lines.h"
+#include "support/text_support.h"
 
 namespace {
 
+using testing_support::occurrences;
 using content::QuizChapter;
 using content::QuizQuestion;
 using content::Text;
@@ -43,33 +45,13 @@ const Chapter kChapters[] = {
 };
 
 // Options whose review wording differs from the asking caption.
-struct Reworded {
-    const QuizChapter* block;
-    int no;
-    int option;
-    Text asking, review;
-};
-const Reworded kReworded[] = {{&quiz::kQuizChapter9, 2, 2, "(C)数据操纵", "(C) 数据操作"}};
+const quiz_review::Reworded kReworded[] = {{&quiz::kQuizChapter9, 2, 2, "(C)数据操纵", "(C) 数据操作"}};
 
-bool reworded(const QuizChapter* block, int no, int option) {
-    for (const Reworded& r : kReworded)
-        if (r.block == block && r.no == no && r.option == option) return true;
-    return false;
-}
+bool reworded(const QuizChapter* block, int no, int option) { return quiz_review::reworded(kReworded, block, no, option); }
 
 template <class F>
 void forEachQuestion(F f) {
-    for (const Chapter& c : kChapters)
-        for (std::size_t k = 1; k <= c.block->questions.size(); ++k) {
-            SCOPED_TRACE(std::string(c.name) + " q" + std::to_string(k));
-            f(c, static_cast<int>(k), c.block->questions[k - 1], c.layouts[k - 1]);
-        }
-}
-
-std::size_t count(Text text, Text what) {
-    std::size_t n = 0;
-    for (std::size_t at = 0; (at = text.find(what, at)) != Text::npos; at += what.size()) ++n;
-    return n;
+    quiz_review::forEachQuestion(kChapters, f);
 }
 
 TEST(QuizChapters9To15, EachChapterIsFoundByItsExactNameAndIsSound) {
@@ -89,7 +71,7 @@ TEST(QuizChapters9To15, ReviewOptionLinesFollowTheLayoutOfTheirQuestion) {
     forEachQuestion([](const Chapter& c, int, const QuizQuestion& q, char layout) {
         quiz_review::Review r = quiz_review::read(q.review, layout);
         std::size_t continued = 0;
-        for (Text o : q.options) continued += count(o, "\r\n");
+        for (Text o : q.options) continued += occurrences(o, "\r\n");
         std::size_t want = layout == '2' ? 2 : 4 + continued;
         EXPECT_EQ(r.optionLines.size(), want);
         EXPECT_TRUE(r.markersInOrder);
@@ -113,7 +95,7 @@ TEST(QuizChapters9To15, BothSidesCarryTheSameOptionWording) {
                 << "option " << o;
         }
     });
-    for (const Reworded& w : kReworded) {
+    for (const quiz_review::Reworded& w : kReworded) {
         const QuizQuestion* q = content::question(w.block, w.no);
         ASSERT_NE(q, nullptr);
         EXPECT_EQ(q->options[static_cast<std::size_t>(w.option)], w.asking);
@@ -185,8 +167,8 @@ TEST(QuizChapters9To15, StemsHoldTheirBlankMarkers) {
             if (o.block == c.block && o.no == k) fullWidth = o.fullWidth, ascii = o.ascii;
         std::string review = quiz_review::read(q.review, layout).stem;
         for (Text stem : {q.stem, Text(review)}) {
-            EXPECT_EQ(count(stem, "（）"), fullWidth) << stem;
-            EXPECT_EQ(count(stem, "()"), ascii) << stem;
+            EXPECT_EQ(occurrences(stem, "（）"), fullWidth) << stem;
+            EXPECT_EQ(occurrences(stem, "()"), ascii) << stem;
         }
     });
     EXPECT_NE(content::question(&quiz::kQuizChapter11, 5)->stem.find("按下列哪个顺序寻找"), Text::npos);
@@ -296,10 +278,10 @@ TEST(QuizChapters9To15, FullWidthCharactersStayOnBothSides) {
     const QuizQuestion* release = content::question(&quiz::kQuizChapter13, 8);
     for (std::size_t o = 0; o < 4; ++o) {
         EXPECT_EQ(names->options[o].substr(3, 9), "＿MSM＿") << names->options[o];
-        EXPECT_EQ(count(release->options[o], "　"), 1u) << release->options[o];
+        EXPECT_EQ(occurrences(release->options[o], "　"), 1u) << release->options[o];
     }
-    EXPECT_EQ(count(names->review, "＿MSM＿"), 4u);
-    EXPECT_EQ(count(release->review, "　"), 4u);
+    EXPECT_EQ(occurrences(names->review, "＿MSM＿"), 4u);
+    EXPECT_EQ(occurrences(release->review, "　"), 4u);
     EXPECT_EQ(release->options[0], "(A)RELEASE　POPUPS");
     EXPECT_EQ(content::question(&quiz::kQuizChapter14, 8)->options[1], "(B)部门＋性别＋STR（基本工资）");
 }

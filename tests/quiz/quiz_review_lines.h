@@ -3,6 +3,8 @@
 // options as the review lays them out, the blanks between and after them, and
 // the answer line. Options are compared with the asking captions by their
 // wording, the marker and the blanks around each line set aside.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -89,6 +91,31 @@ inline std::size_t blanksAfterMarker(const std::string& option) {
     std::size_t from = option.find(')') + 1;
     std::size_t to = option.find_first_not_of(' ', from);
     return (to == std::string::npos ? option.size() : to) - from;
+}
+
+// An option whose review wording differs from its asking caption.
+struct Reworded {
+    const content::QuizChapter* block;
+    int no;
+    int option;
+    content::Text asking, review;
+};
+
+template <std::size_t N>
+bool reworded(const Reworded (&table)[N], const content::QuizChapter* block, int no, int option) {
+    for (const Reworded& r : table)
+        if (r.block == block && r.no == no && r.option == option) return true;
+    return false;
+}
+
+// Every question of the chapters in turn: f(chapter, number, question, its review layout).
+template <class Chapter, std::size_t N, class F>
+void forEachQuestion(const Chapter (&chapters)[N], F f) {
+    for (const Chapter& c : chapters)
+        for (std::size_t k = 1; k <= c.block->questions.size(); ++k) {
+            SCOPED_TRACE(std::string(c.name) + " q" + std::to_string(k));
+            f(c, static_cast<int>(k), c.block->questions[k - 1], c.layouts[k - 1]);
+        }
 }
 
 }  // namespace quiz_review
