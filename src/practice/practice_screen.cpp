@@ -24,16 +24,13 @@ void unload(std::initializer_list<ui::Form*> forms) {
 }
 
 // The choice screen that serves the chosen chapter and section, as the type
-// switch routes "选择题"; null where no rule holds (no chapter, or chapter 6
-// with no section).
+// switch routes "选择题": the routing table, except that with no section chosen
+// chapter 6, split between two screens, and no chapter at all have none.
 ChoicePracticeFrame* routedChoiceScreen(Trainer& t) {
     int i = t.Form2.chapter();
     int k = t.Form2.List1.listIndex();
-    if (i >= 11 && i <= 14) return &t.Form40;
-    if ((i >= 0 && i <= 2) || (i == 3 && k <= 4)) return &t.Form6;
-    if (i == 4 || i == 5 || (i == 6 && k == 0) || (i == 3 && k > 4)) return &t.Form43;
-    if ((i >= 7 && i <= 10) || (i == 6 && k > 0)) return &t.Form45;
-    return nullptr;
+    if (i < 0 || (i == 6 && k < 0)) return nullptr;
+    return &t.choiceScreen(choiceScreenFor(i, k));
 }
 
 void enterChoice(Trainer& t, ChoicePracticeFrame& target, PracticeScreen& from) {
@@ -130,10 +127,7 @@ void PracticeScreen::typeSwitch() {
             return;
         }
         case QuestionType::FillIn: {
-            FillInPractice* target = &t.Form5;
-            if (this == &t.Form45) target = &t.Form44;
-            if (this == &t.Form43 && t.Form2.Optton[6].value()) target = &t.Form44;
-            if (!choiceScreen && programmingChapter(t)) target = &t.Form44;
+            FillInPractice* target = programmingChapter(t) ? &t.Form44 : &t.Form5;
             t.CurrentQuestionNo = 0;
             enterFillIn(*target, *this, this == &t.Form40);
             Hide();
