@@ -65,7 +65,7 @@ int QtPlatform::messageBox(const ui::MessageBox& box) {
     if (view_) view_->sync();  // the screen is current behind the box
     QWidget* owner = view_ ? view_->window(box.owner) : nullptr;
     QMessageBox m(owner && owner->isVisible() ? owner : nullptr);
-    m.setWindowTitle(QString::fromStdString(box.title));
+    m.setWindowTitle(literalTitle(QString::fromStdString(box.title)));
     m.setText(breakable(displayText(box.prompt)));
     m.setTextFormat(Qt::PlainText);
     m.setIcon(iconFor(box.icon));
@@ -76,7 +76,7 @@ int QtPlatform::messageBox(const ui::MessageBox& box) {
         auto role = a == ui::mb::OK ? QMessageBox::AcceptRole
                     : a == ui::mb::Cancel ? QMessageBox::RejectRole
                                           : QMessageBox::ActionRole;
-        buttons.push_back(m.addButton(buttonCaption(a), role));
+        buttons.push_back(m.addButton(literalCaption(buttonCaption(a)), role));
     }
     std::size_t d = static_cast<std::size_t>(box.defaultButton - 1);
     m.setDefaultButton(buttons[d < buttons.size() ? d : 0]);
@@ -94,7 +94,7 @@ int QtPlatform::popupMenu(const ui::Form&, const ui::Menu& menu) {
     if (view_) view_->sync();
     QMenu m;
     std::vector<QAction*> actions;
-    for (const auto& item : menu.items) actions.push_back(m.addAction(QString::fromStdString(item.caption)));
+    for (const auto& item : menu.items) actions.push_back(m.addAction(literalCaption(QString::fromStdString(item.caption))));
     QAction* chosen = m.exec(QCursor::pos());
     for (std::size_t i = 0; i < actions.size(); ++i)
         if (actions[i] == chosen) return static_cast<int>(i);

@@ -183,9 +183,10 @@ void View::syncMenus(FormView& fv) {
     ui::Form* f = fv.form;
     for (ui::Menu* m : f->menus()) {
         if (!m->visible) continue;
+        // Menu titles are the only captions designed with an access key ("答题(&T)": Alt+T).
         QMenu* menu = bar->addMenu(QString::fromStdString(m->caption));
         for (std::size_t i = 0; i < m->items.size(); ++i) {
-            QAction* a = menu->addAction(QString::fromStdString(m->items[i].caption));
+            QAction* a = menu->addAction(literalCaption(QString::fromStdString(m->items[i].caption)));
             connect(a, &QAction::triggered, this,
                     [this, f, m, i] { act(nullptr, [this, f, m, i] { app_.chooseMenu(*f, *m, i); }); });
         }
@@ -342,7 +343,7 @@ void View::syncWindow(FormView& fv) {
     const ui::FormProps* old = fv.applied ? &*fv.applied : nullptr;
     if (old && *old == p) return;
     QString caption = QString::fromStdString(p.caption);
-    w->setWindowTitle(caption);
+    w->setWindowTitle(literalTitle(caption));
     w->setAccessibleName(p.accessibleName.empty() ? caption : QString::fromStdString(p.accessibleName));
     applyFlags(fv);
     if (!old || old->width != p.width || old->height != p.height || old->border != p.border)
@@ -461,7 +462,7 @@ void View::applyProps(ControlView& cv) {
             break;
         }
         case ui::Kind::CommandButton:
-            static_cast<QPushButton*>(w)->setText(text);
+            static_cast<QPushButton*>(w)->setText(literalCaption(text));
             if (p.graphical) {
                 pal.setColor(QPalette::Button, back);
                 setFore(QPalette::ButtonText);
@@ -469,12 +470,12 @@ void View::applyProps(ControlView& cv) {
             break;
         case ui::Kind::OptionButton:
         case ui::Kind::CheckBox:
-            static_cast<QAbstractButton*>(w)->setText(text);
+            static_cast<QAbstractButton*>(w)->setText(literalCaption(text));
             w->setAutoFillBackground(true);
             pal.setColor(QPalette::Window, back);
             break;
         case ui::Kind::Frame:
-            static_cast<QGroupBox*>(w)->setTitle(text);
+            static_cast<QGroupBox*>(w)->setTitle(literalCaption(text));
             w->setAutoFillBackground(true);
             pal.setColor(QPalette::Window, back);
             break;

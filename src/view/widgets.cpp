@@ -94,6 +94,16 @@ QString breakable(const QString& s) {
     return out;
 }
 
+QString literalCaption(const QString& s) {
+    QString out = s;
+    return out.replace('&', "&&");
+}
+
+QString literalTitle(const QString& s) {
+    QString out = s;
+    return out.replace("[*]", "[*][*]");
+}
+
 std::string modelText(const QString& s, bool multiLine) {
     QString t = s;
     t.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');

@@ -25,6 +25,10 @@ QString displayText(const std::string& s);
 // Long runs without a break opportunity (a number, an address) get invisible break
 // points, so a wrapping box can fold them instead of running off its edge.
 QString breakable(const QString& s);
+// A caption as Qt must be told it so that it draws exactly these characters:
+// "&" is never an access-key marker here, and a title's "[*]" is no placeholder.
+QString literalCaption(const QString& s);
+QString literalTitle(const QString& s);
 // What a multi-line box sends back: CR LF between lines.
 std::string modelText(const QString& s, bool multiLine);
 Qt::Alignment toAlignment(ui::Align a);
