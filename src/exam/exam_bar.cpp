@@ -28,6 +28,8 @@ void ExamBar::design() {
     setBorder(ui::Border::None, false, false);
     setAccessibleName("考试状态条");
     setShowInTaskbar(false);
+    // A bar kept on top: the keyboard stays with the window the candidate works in.
+    setTakesFocus(false);
     move(250, 0);
     setSize(479, 47);
     Frame1.move(2, 0, 90, 45);

@@ -75,6 +75,7 @@ void Form::setBorder(Border b, bool minButton, bool maxButton) {
     p_.maxButton = maxButton;
 }
 void Form::setShowInTaskbar(bool v) { touch(); p_.showInTaskbar = v; }
+void Form::setTakesFocus(bool v) { touch(); p_.takesFocus = v; }
 void Form::setCentered(bool v) { touch(); p_.centered = v; }
 void Form::setMaximized(bool v) { touch(); p_.maximized = v; }
 void Form::setPicture(std::string name) { touch(); p_.picture = std::move(name); }

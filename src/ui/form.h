@@ -23,6 +23,7 @@ struct FormProps {
     std::string picture;
     std::string accessibleName;  // for a window without caption
     bool topmost = false;
+    bool takesFocus = true;  // false: showing it leaves the keyboard with the window the candidate works in
     bool operator==(const FormProps&) const = default;
 };
 
@@ -59,6 +60,7 @@ public:
     void setBackColor(Color c);
     void setBorder(Border b, bool minButton, bool maxButton);
     void setShowInTaskbar(bool v);
+    void setTakesFocus(bool v);
     void setCentered(bool v);
     void setMaximized(bool v);
     void setPicture(std::string name);

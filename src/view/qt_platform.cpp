@@ -144,7 +144,7 @@ void QtPlatform::raise(const ui::Form& form) {
     if (!view_) return;
     if (QWidget* w = view_->window(form.name())) {
         w->raise();
-        w->activateWindow();
+        if (form.props().takesFocus) w->activateWindow();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -51,6 +52,7 @@ Qt::WindowFlags flagsFor(const ui::FormProps& p) {
         if (p.maxButton) f |= Qt::WindowMaximizeButtonHint;
     }
     if (p.topmost) f |= Qt::WindowStaysOnTopHint;
+    if (!p.takesFocus) f |= Qt::WindowDoesNotAcceptFocus;
     return f;
 }
 
@@ -151,7 +153,7 @@ void View::sync() {
         if (showing || fv.z != f->zOrder()) {
             fv.window->raise();
             fv.z = f->zOrder();
-            front = fv.window.get();
+            if (f->props().takesFocus) front = fv.window.get();
         }
     }
     for (auto& [f, fv] : forms_) {
@@ -364,6 +366,7 @@ void View::applyFlags(FormView& fv) {
     Qt::WindowFlags flags = flagsFor(fv.form->props());
     if (w->windowFlags() == flags) return;
     bool wasVisible = w->isVisible();
+    w->setAttribute(Qt::WA_ShowWithoutActivating, (flags & Qt::WindowDoesNotAcceptFocus) != 0);
     w->setWindowFlags(flags);  // hides the window
     if (wasVisible) w->show();
 }
@@ -585,6 +588,7 @@ void View::applyValue(ControlView& cv) {
 bool View::eventFilter(QObject* watched, QEvent* event) {
     if (destroying_ || finished_) return false;
     QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress) return keyPress(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
     if (type == QEvent::MouseButtonDblClick) type = QEvent::MouseButtonPress;  // the second press
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::ContextMenu)
         return false;
@@ -627,6 +631,46 @@ bool View::eventFilter(QObject* watched, QEvent* event) {
     if (me->button() == Qt::LeftButton && w->rect().contains(pos) &&
         (kind == ui::Kind::Label || kind == ui::Kind::Image || kind == ui::Kind::PictureBox))
         act(c, [this, c] { app_.click(*c); });
+    return false;
+}
+
+bool View::keyPress(QWidget* w, QKeyEvent* e) {
+    const int key = e->key();
+    // Enter presses the focused command button, as on the desktop; Space already does.
+    if (auto* button = qobject_cast<QPushButton*>(w); button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        if (!e->isAutoRepeat()) button->click();
+        return true;
+    }
+    // Tab and Shift+Tab move on from a multi-line box as from any control and never type;
+    // a box that is its window's only stop keeps the keyboard.
+    if (auto* box = qobject_cast<QPlainTextEdit*>(w);
+        box && (key == Qt::Key_Tab || key == Qt::Key_Backtab) && !(e->modifiers() & Qt::ControlModifier)) {
+        const bool forward = key == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier);
+        for (QWidget* next = box;;) {
+            next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+            if (next == box) break;
+            if (next->window() == box->window() && next->isVisible() && next->isEnabled() &&
+                (next->focusPolicy() & Qt::TabFocus) && !next->focusProxy()) {
+                next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                break;
+            }
+        }
+        return true;
+    }
+    // An arrow moves to the next option of the group and chooses it, whether or not one was chosen.
+    if (auto* option = qobject_cast<QRadioButton*>(w);
+        option && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)) {
+        QList<QRadioButton*> group;
+        for (QObject* o : option->parentWidget()->children())
+            if (auto* r = qobject_cast<QRadioButton*>(o); r && r->isVisibleTo(r->window()) && r->isEnabled()) group << r;
+        const int at = int(group.indexOf(option));
+        if (at < 0 || group.size() < 2) return true;
+        const int step = key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1;
+        QRadioButton* next = group[(at + step + group.size()) % group.size()];
+        next->setFocus(Qt::OtherFocusReason);
+        next->click();
+        return true;
+    }
     return false;
 }
 

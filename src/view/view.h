@@ -14,6 +14,7 @@
 
 #include "ui/app.h"
 
+class QKeyEvent;
 class QWidget;
 
 namespace view {
@@ -69,6 +70,7 @@ private:
     void applyProps(ControlView& cv);
     void applyValue(ControlView& cv);
     void forget(FormView& fv);
+    bool keyPress(QWidget* w, QKeyEvent* e);
     void finish();
     void tick();
 

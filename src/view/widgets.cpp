@@ -100,6 +100,8 @@ QString literalCaption(const QString& s) {
 }
 
 QString literalTitle(const QString& s) {
+    // An empty title would be replaced by the program's name: a blank shows nothing.
+    if (s.isEmpty()) return " ";
     QString out = s;
     return out.replace("[*]", "[*][*]");
 }

@@ -26,7 +26,8 @@ QString displayText(const std::string& s);
 // points, so a wrapping box can fold them instead of running off its edge.
 QString breakable(const QString& s);
 // A caption as Qt must be told it so that it draws exactly these characters:
-// "&" is never an access-key marker here, and a title's "[*]" is no placeholder.
+// "&" is never an access-key marker here, a title's "[*]" is no placeholder, and an
+// empty title stays empty.
 QString literalCaption(const QString& s);
 QString literalTitle(const QString& s);
 // What a multi-line box sends back: CR LF between lines.

@@ -153,11 +153,22 @@ protected:
         }
     }
 
+    // An empty caption shows an empty title bar: a blank, which no platform replaces with the program's name.
+    void expectTitleAsTheModelHoldsIt(const std::string& form) {
+        const std::string caption = trainer.form(form).props().caption;
+        const QString title = view.window(form)->windowTitle();
+        if (caption.empty()) EXPECT_EQ(title, " ") << form;
+        else EXPECT_EQ(title.toStdString(), caption) << form;
+    }
+
     // The windows on screen, in the model and in Qt; on the main road every one is saved for review.
     void expectWindows(const std::vector<std::string>& names) {
         EXPECT_EQ(trainer.visibleNames(), names);
         EXPECT_EQ(qtVisible(), names);
-        for (const std::string& n : names) expectNothingCutOff(n);
+        for (const std::string& n : names) {
+            expectNothingCutOff(n);
+            expectTitleAsTheModelHoldsIt(n);
+        }
         ++step_;
         QString dir = qEnvironmentVariable("TRAINER_SCREENS", TRAINER_SCREENS_DIR);
         if (!saveGrabs || dir.isEmpty()) return;
@@ -712,6 +723,169 @@ TEST_F(ViewRoad, ExamPagesAreNamedKeptOutOfTheTaskbarAndKeepTheFocusOnTheEntry) 
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), entry) << "after the wrong password " << wrong;
     }
+}
+
+// Keys as on the desktop the screens come from.
+class ViewKeys : public ViewRoad {
+protected:
+    void toPractice() {
+        trainer.click("Form1", "Image1");
+        trainer.click("Form59", "Command2");
+        trainer.click("Form2", "Optton", 0);
+        trainer.click("Form2", "Command1");
+        view.sync();
+    }
+    void toExam() {
+        platform.randoms = {0.01};
+        trainer.click("Form1", "Image1");
+        trainer.click("Form59", "Command4");
+        trainer.click("Form47", "Option1", 1);
+        trainer.click("Form47", "Command4");
+        trainer.click("Form12", "Image3");
+        trainer.type("Form13", "Text1", "385526647735");
+        trainer.click("Form13", "Image2");
+        trainer.click("Form14", "Image2");
+        trainer.advance(8000);
+        trainer.click("Form15", "Check1");
+        trainer.click("Form15", "Image2");
+        view.sync();
+    }
+    // Tab leaves the box and Shift+Tab comes back; neither types into it. A box that
+    // is the only stop of its window keeps the keyboard.
+    void tabLeaves(const char* form, const char* control, bool alone = false) {
+        const std::string at = std::string(form) + "." + control;
+        auto* box = as<QPlainTextEdit>(widget(form, control));
+        ASSERT_NE(box, nullptr) << at;
+        const QString text = box->toPlainText();
+        focus(box);
+        ASSERT_EQ(QApplication::focusWidget(), box) << at;
+        QTest::keyClick(box, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        ASSERT_NE(next, nullptr) << at;
+        EXPECT_EQ(next == box, alone) << at;
+        QTest::keyClick(next, Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), box) << at;
+        QTest::keyClick(box, Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget() == box, alone) << at;
+        EXPECT_EQ(box->toPlainText(), text) << at;
+        EXPECT_EQ(box->toPlainText().count('\t'), 0) << at;
+    }
+    // Gives the keyboard to a widget as a candidate's click would.
+    static void focus(QWidget* w) {
+        w->window()->activateWindow();
+        QApplication::setActiveWindow(w->window());
+        w->setFocus(Qt::MouseFocusReason);
+    }
+};
+
+TEST_F(ViewKeys, EnterAndKeypadEnterPressTheFocusedButton) {
+    toPractice();
+    QWidget* next = widget("Form6", "cmd", 1);  // 下一题
+    auto* stem = as<QPlainTextEdit>(widget("Form6", "Text2"));
+    ASSERT_TRUE(next && stem);
+    const struct {
+        const char* name;
+        Qt::Key key;
+        const char* shows;
+    } rows[] = {{"Enter", Qt::Key_Return, "1."}, {"keypad Enter", Qt::Key_Enter, "2."}};
+    for (const auto& r : rows) {
+        focus(next);
+        QTest::keyClick(next, r.key);
+        EXPECT_TRUE(stem->toPlainText().startsWith(r.shows)) << r.name;
+    }
+
+    // In a multi-line box that takes typing, Enter is a line break and presses nothing.
+    trainer.click("Form6", "Command1");  // 分析
+    view.sync();
+    auto* analysis = as<QPlainTextEdit>(widget("Form9", "Text1"));
+    ASSERT_NE(analysis, nullptr);
+    focus(analysis);
+    analysis->moveCursor(QTextCursor::End);
+    const std::string before = trainer.Form9.Text1.props().text;
+    QTest::keyClick(analysis, Qt::Key_Return);
+    EXPECT_EQ(trainer.Form9.Text1.props().text, before + "\r\n");
+    EXPECT_TRUE(stem->toPlainText().startsWith("2."));
+}
+
+TEST_F(ViewKeys, TabAndShiftTabLeaveTheExamsMultiLineBoxesWithoutTyping) {
+    toExam();
+    trainer.chooseMenu("Form16", "XZ");  // the choice paper
+    view.sync();
+    tabLeaves("Form11", "Text1");
+    tabLeaves("Form16", "Text1", true);  // "试题评析" is hidden in exam mode
+}
+
+TEST_F(ViewKeys, TabAndShiftTabLeaveThePracticeMultiLineBoxesWithoutTyping) {
+    toPractice();
+    trainer.click("Form6", "Command1");  // 分析
+    view.sync();
+    tabLeaves("Form6", "Text2");
+    tabLeaves("Form9", "Text1", true);
+}
+
+TEST_F(ViewKeys, AnArrowChoosesTheNextOptionEvenWhenNoneWasChosen) {
+    toPractice();
+    trainer.click("Form6", "cmd", 1);  // question 1, keyed D
+    view.sync();
+    auto* result = as<QLineEdit>(widget("Form6", "Text1"));
+    ASSERT_NE(result, nullptr);
+    const struct {
+        const char* name;
+        int from;
+        Qt::Key key;
+        int chosen;
+        const char* judged;
+    } rows[] = {
+        {"down from an empty group", 2, Qt::Key_Down, 3, "正确"},
+        {"right wraps to the first", 3, Qt::Key_Right, 0, "错误"},
+        {"up wraps to the last", 0, Qt::Key_Up, 3, "正确"},
+        {"left", 3, Qt::Key_Left, 2, "错误"},
+    };
+    for (const auto& r : rows) {
+        auto* from = as<QRadioButton>(widget("Form6", "Optbutton", r.from));
+        focus(from);
+        QTest::keyClick(from, r.key);
+        EXPECT_TRUE(trainer.Form6.Optbutton[r.chosen].value()) << r.name;
+        EXPECT_TRUE(as<QRadioButton>(widget("Form6", "Optbutton", r.chosen))->isChecked()) << r.name;
+        EXPECT_EQ(QApplication::focusWidget(), widget("Form6", "Optbutton", r.chosen)) << r.name;
+        EXPECT_EQ(result->text().toStdString(), r.judged) << r.name;
+    }
+
+}
+
+TEST_F(ViewKeys, AnArrowOnTheChoicePaperIsAnAnswer) {
+    toExam();
+    trainer.chooseMenu("Form16", "XZ");
+    view.sync();
+    auto* first = as<QRadioButton>(widget("Form11", "Option1", 0));
+    focus(first);
+    QTest::keyClick(first, Qt::Key_Down);
+    EXPECT_TRUE(trainer.Form11.Option1[1].value());
+    EXPECT_EQ(trainer.Form11.cells[1].props().backColor, 0x00C0C000u);
+}
+
+TEST_F(ViewKeys, TheExamBarNeverTakesTheKeyboard) {
+    toExam();
+    QWidget* bar = view.window("Form42");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(bar->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    QApplication::processEvents();
+    EXPECT_NE(QApplication::activeWindow(), bar);
+    EXPECT_EQ(QApplication::activeWindow(), view.window("Form16"));
+
+    // After the right end password the review prompt has the keyboard, not the bar shown again.
+    trainer.click("Form42", "Label6");
+    trainer.advance(5000);
+    trainer.type("Form25", "Text1", "86079");
+    view.sync();
+    click(widget("Form25", "Command1"));
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), view.window("Form48"));
+    // A click on the bar's own words still works.
+    click(widget("Form48", "Command1"));  // 是
+    EXPECT_EQ(as<QLabel>(widget("Form42", "Label6"))->text(), "退出");
 }
 
 // The real platform: message boxes and settings.
