@@ -1,5 +1,7 @@
 #include "content/texts.h"
 
+#include "ui/text.h"
+
 namespace content {
 
 std::vector<Text> items(Text list) {
@@ -20,7 +22,7 @@ std::string shownStem(const ChoiceBlock& block, const ChoiceQuestion& q) {
 }
 
 std::string fillInAnswerText(Text typed, const FillInQuestion& q) {
-    std::string out = "你输入的答案是：" + std::string(typed) + "\r\n正确答案是：" + std::string(q.answer);
+    std::string out = "你输入的答案是：" + ui::isolated(typed) + "\r\n正确答案是：" + std::string(q.answer);
     if (!q.explanation.empty()) out += "\r\n" + std::string(q.explanation);
     return out;
 }

@@ -1,7 +1,10 @@
 #include "exam/exam_bar.h"
 
+#include <cstdio>
+
 #include "app/trainer.h"
 #include "shell/popups.h"
+#include "ui/text.h"
 
 namespace exam {
 
@@ -168,6 +171,12 @@ void SubmissionScreen::design() {
 
 void SubmissionScreen::onLoad() {
     password_ = app().platform().setting(kEndPasswordSetting, kDefaultEndPassword);
+    // A password no key can type would keep the candidate on this screen for good.
+    if (!password_.empty() && !ui::typable(password_)) {
+        std::fprintf(stderr, "vfp-trainer: the end password in the settings cannot be typed; using %s\n",
+                     kDefaultEndPassword);
+        password_.clear();
+    }
     if (password_.empty()) password_ = kDefaultEndPassword;
     Label4.setCaption("提示：密码为：" + password_ + std::string(14, ' ') + "真正考试时，由监考老师输入密码！");
     Text1.setVisible(false);

@@ -7,6 +7,7 @@
 #include "exam/mode_choice.h"
 #include "paper/legacy_bank.h"
 #include "shell/popups.h"
+#include "ui/text.h"
 
 namespace exam {
 
@@ -137,7 +138,7 @@ void TicketLogin::Image2_Click() {
             Text1.setFocus();
         }
     } else if (!ticket.empty()) {
-        std::string prompt = "准考证号：" + ticket + "不存在，退出登录系统吗？";
+        std::string prompt = "准考证号：" + ui::isolated(ticket) + "不存在，退出登录系统吗？";
         if (msgBox(prompt, ui::mb::YesNo | ui::mb::Exclamation | ui::mb::DefaultButton2, kLoginTitle) == ui::mb::Yes) {
             t.Form47.Show();
             Hide();

@@ -1,8 +1,29 @@
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "ui/platform.h"
 
 namespace ui {
+
+namespace {
+constexpr const char* kNoHome = "找不到用户的主文件夹（没有设置HOME，用户数据库中也没有）";
+}
+
+std::filesystem::path userHome() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        *found->pw_dir)
+        return found->pw_dir;
+    return {};
+}
 
 FileSystem::FileSystem(std::filesystem::path root, bool changeProcessFolder)
     : root_(std::move(root)), current_(root_), changeProcess_(changeProcessFolder) {}
@@ -26,11 +47,16 @@ std::filesystem::path FileSystem::map(std::string_view windowsPath) const {
 }
 
 bool FileSystem::folderExists(std::string_view windowsPath) const {
+    if (root_.empty()) return false;
     std::error_code ec;
     return std::filesystem::is_directory(map(windowsPath), ec);
 }
 
 bool FileSystem::makeFolder(std::string_view windowsPath) {
+    if (root_.empty()) {
+        failure_ = kNoHome;
+        return false;
+    }
     std::error_code ec;
     auto p = map(windowsPath);
     std::filesystem::create_directory(p, ec);
@@ -46,6 +72,10 @@ bool FileSystem::makeFolder(std::string_view windowsPath) {
 }
 
 bool FileSystem::changeFolder(std::string_view windowsPath) {
+    if (root_.empty()) {
+        failure_ = kNoHome;
+        return false;
+    }
     std::error_code ec;
     auto p = map(windowsPath);
     if (!std::filesystem::is_directory(p, ec)) {

@@ -48,7 +48,11 @@ public:
     virtual void navigate(const std::string& url) = 0;
 };
 
+// The user's home folder: HOME, else the user database's entry; empty when neither names one.
+std::filesystem::path userHome();
+
 // Windows drive paths ("c:\wexam\x") live under one root folder ("<root>/wexam/x").
+// Without a root (no home folder) nothing can be made or entered.
 class FileSystem {
 public:
     explicit FileSystem(std::filesystem::path root, bool changeProcessFolder);

@@ -15,4 +15,12 @@ std::string utf16Left(std::string_view s, std::size_t units);
 std::string utf16Mid(std::string_view s, std::size_t start1, std::size_t units);
 std::string trim(std::string_view s);
 
+// Whether a keyboard can type s into a one-line box: valid UTF-8 with no control
+// characters and no line breaks.
+bool typable(std::string_view s);
+// Typed text repeated inside the program's own words. Where it could run right to
+// left it is wrapped in Unicode isolates (U+2068 ... U+2069), its own isolates
+// balanced, so that only the typed part can; other text comes back unchanged.
+std::string isolated(std::string_view typed);
+
 }  // namespace ui

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -59,7 +58,8 @@ private:
 
 }  // namespace
 
-QtPlatform::QtPlatform() : fs_(QDir::homePath().toStdString(), true) { randomize(); }
+// Not QDir::homePath(): without HOME it answers "/", and the candidate folder would go to the root.
+QtPlatform::QtPlatform() : fs_(ui::userHome(), true) { randomize(); }
 
 int QtPlatform::messageBox(const ui::MessageBox& box) {
     if (view_) view_->sync();  // the screen is current behind the box

@@ -210,6 +210,41 @@ TEST(ExamMode, AnEmptyOrMissingPasswordSettingFallsBackToTheDefault) {
     EXPECT_TRUE(c.app.Form48.shown());
 }
 
+// A password no key can type would keep the candidate on the submission screen for good.
+TEST(ExamMode, AnUntypablePasswordSettingFallsBackToTheDefault) {
+    const struct {
+        const char* name;
+        std::string value;
+    } rows[] = {
+        {"control character", "860\x07" "79"},
+        {"NUL", std::string("86\0" "079", 6)},
+        {"line break", "86079\n1"},
+        {"tab", "86\t079"},
+        {"not UTF-8", "86\xff" "079"},
+        {"cut UTF-8", "8607\xe5\xaf"},
+        {"overlong UTF-8", "\xc0\xb8" "6079"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        Candidate c;
+        c.platform.settings["exam/endPassword"] = r.value;
+        c.play(examMode());
+        testing::internal::CaptureStderr();
+        c.play({click("Form42", "Label6"), wait(5000)});
+        const std::string warning = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
+        EXPECT_EQ(c.app.Form25.Label4.caption(), "提示：密码为：86079              真正考试时，由监考老师输入密码！");
+        c.play({type("Form25", "Text1", "86079"), click("Form25", "Command1")});
+        EXPECT_TRUE(c.app.Form48.shown());
+    }
+    // Whatever a keyboard can type stays the password, Chinese included.
+    Candidate c;
+    c.platform.settings["exam/endPassword"] = "监考 86079";
+    c.play(examMode());
+    c.play({click("Form42", "Label6"), wait(5000), type("Form25", "Text1", "监考 86079"), click("Form25", "Command1")});
+    EXPECT_TRUE(c.app.Form48.shown());
+}
+
 TEST(ExamMode, AReloadedExamWindowKeepsTheAnswersHiddenUntilHandedIn) {
     Candidate c;
     c.play(examMode());

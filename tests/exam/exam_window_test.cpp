@@ -246,4 +246,18 @@ TEST(CandidateFolder, AFileInTheWayGivesAMessageAndTheExamGoesOn) {
     EXPECT_EQ(c.visible(), (Names{"Form16", "Form42"}));
 }
 
+// Without a home folder (no HOME and none in the user database) the candidate
+// folder would land at the root of the file system: nothing is made, the message says why.
+TEST(CandidateFolder, WithoutAHomeFolderNothingIsMadeAndTheMessageSaysSo) {
+    Candidate c;
+    c.platform.files() = ui::FileSystem({}, false);
+    const bool rootHadOne = std::filesystem::exists("/wexam");
+    c.play(trainingWith("全真模拟试题（第1套）"));
+    ASSERT_EQ(c.platform.boxes.size(), 1u);
+    EXPECT_NE(c.platform.boxes[0].prompt.find("找不到用户的主文件夹"), std::string::npos) << c.platform.boxes[0].prompt;
+    EXPECT_EQ(c.visible(), (Names{"Form16", "Form42"}));
+    EXPECT_EQ(std::filesystem::exists("/wexam"), rootHadOne);
+    EXPECT_FALSE(std::filesystem::exists("wexam"));
+}
+
 }  // namespace

@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TicketCase{"TrailingBlank", "385526647735 ", "准考证号：385526647735 不存在，退出登录系统吗？"},
                       TicketCase{"OnlyBlanks", "   ", "准考证号：   不存在，退出登录系统吗？"},
                       TicketCase{"FullWidthDigit", "３85526647735", "准考证号：３85526647735不存在，退出登录系统吗？"},
-                      TicketCase{"Short", "38552664773", "准考证号：38552664773不存在，退出登录系统吗？"}),
+                      TicketCase{"Short", "38552664773", "准考证号：38552664773不存在，退出登录系统吗？"},
+                      // Only the typed part may run right to left: it is isolated from the program's words.
+                      TicketCase{"RightToLeftOverride", "\u202e123", "准考证号：\u2068\u202e123\u2069不存在，退出登录系统吗？"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Login, EmptyTicketAsksAgain) {

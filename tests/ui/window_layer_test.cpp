@@ -1,8 +1,11 @@
 // The headless window layer: loading, events raised by code, the end of the
 // program, timers and the platform services, on a small app of test windows.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "support/candidate.h"
@@ -290,6 +293,72 @@ TEST(TextTest, CountsAndCutsByUtf16Units) {
     EXPECT_EQ(ui::utf16Mid("全真模拟试题", 3, 2), "模拟");
     std::vector<std::string> lines{"a", "", "b"};
     EXPECT_EQ(ui::join(lines, ui::CRLF), "a\r\n\r\nb");
+}
+
+TEST(FileSystemTest, TheHomeFolderComesFromHomeElseFromTheUserDatabase) {
+    const char* saved = std::getenv("HOME");
+    const std::string before = saved ? saved : "";
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const struct {
+        const char* name;
+        const char* home;  // null: unset
+        std::filesystem::path want;
+    } rows[] = {
+        {"set", "/srv/candidate", "/srv/candidate"},
+        {"empty", "", user->pw_dir},
+        {"unset", nullptr, user->pw_dir},
+    };
+    for (const auto& r : rows) {
+        if (r.home) setenv("HOME", r.home, 1);
+        else unsetenv("HOME");
+        EXPECT_EQ(ui::userHome(), r.want) << r.name;
+    }
+    if (saved) setenv("HOME", before.c_str(), 1);
+}
+
+TEST(FileSystemTest, WithoutARootNothingIsMadeOrEntered) {
+    ui::FileSystem fs({}, false);
+    EXPECT_FALSE(fs.folderExists("c:\\"));
+    EXPECT_FALSE(fs.changeFolder("c:\\"));
+    EXPECT_FALSE(fs.makeFolder("c:\\wexam"));
+    EXPECT_NE(fs.failure().find("主文件夹"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists("wexam"));
+}
+
+TEST(TextTest, OnlyWhatAKeyboardTypesIsTypable) {
+    const struct {
+        const char* name;
+        std::string text;
+        bool typable;
+    } rows[] = {
+        {"digits", "86079", true},         {"Chinese and blanks", "监考 密码", true},
+        {"emoji", "👍🏽", true},             {"empty", "", true},
+        {"tab", "a\tb", false},            {"line break", "a\r\nb", false},
+        {"NUL", std::string("a\0b", 3), false}, {"DEL", "a\x7f", false},
+        {"C1 control", "a\xc2\x85", false}, {"line separator", "a\xe2\x80\xa8", false},
+        {"lone continuation byte", "a\x80", false}, {"cut sequence", "\xe7\x9b", false},
+        {"overlong", "\xe0\x80\xaf", false}, {"surrogate", "\xed\xa0\x80", false},
+        {"past U+10FFFF", "\xf4\x90\x80\x80", false},
+    };
+    for (const auto& r : rows) EXPECT_EQ(ui::typable(r.text), r.typable) << r.name;
+}
+
+TEST(TextTest, TypedTextThatCanRunRightToLeftIsIsolated) {
+    const std::string fsi = "\xe2\x81\xa8", pdi = "\xe2\x81\xa9", rlo = "\xe2\x80\xae", rli = "\xe2\x81\xa7";
+    const struct {
+        const char* name;
+        std::string typed, shown;
+    } rows[] = {
+        {"plain text is unchanged", "385526647735", "385526647735"},
+        {"Chinese is unchanged", "准考证", "准考证"},
+        {"an override", rlo + "abc", fsi + rlo + "abc" + pdi},
+        {"Hebrew letters", "\xd7\x90\xd7\x91", fsi + "\xd7\x90\xd7\x91" + pdi},
+        {"a pop it did not open is dropped", "a" + pdi + rlo, fsi + "a" + rlo + pdi},
+        {"an isolate it left open is closed", rli + "a", fsi + rli + "a" + pdi + pdi},
+        {"its own balanced isolate stays", rli + "a" + pdi, fsi + rli + "a" + pdi + pdi},
+    };
+    for (const auto& r : rows) EXPECT_EQ(ui::isolated(r.typed), r.shown) << r.name;
 }
 
 }  // namespace
