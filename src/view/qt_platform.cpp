@@ -1,15 +1,20 @@
 #include "view/qt_platform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTime>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/form.h"
@@ -56,6 +61,39 @@ private:
     const ui::FileSystem& fs_;
 };
 
+// A prompt that would make its box taller than the screen keeps its beginning and its
+// end, the program's own words, and loses the middle, where typed text sits, to "…".
+QString middleCut(const QString& prompt, int keep) {
+    if (prompt.size() <= keep) return prompt;
+    int head = (keep + 1) / 2, tail = keep / 2;
+    if (head > 0 && prompt[head - 1].isHighSurrogate()) --head;  // never half a character
+    if (tail > 0 && prompt[prompt.size() - tail].isLowSurrogate()) --tail;
+    return prompt.left(head) + QChar(0x2026) + prompt.right(tail);
+}
+
+// Once the box is up (it sizes itself then), cuts its prompt until the box fits the screen.
+void fitOnScreen(QMessageBox& box, const QString& prompt, const QRect& screen) {
+    constexpr int kTitleBar = 40;  // the window manager's frame is not known before it is drawn
+    int keep = int(prompt.size());
+    while (keep > 16 && box.height() + kTitleBar > screen.height()) {
+        keep = keep * 3 / 4;
+        box.setText(breakable(middleCut(prompt, keep)));
+    }
+    box.move(std::clamp(box.x(), screen.left(), std::max(screen.left(), screen.right() - box.frameGeometry().width())),
+             std::clamp(box.y(), screen.top(), std::max(screen.top(), screen.bottom() - box.frameGeometry().height())));
+}
+
+// The window manager draws the title with its buttons beside it: the box is wide enough for both.
+void fitTitle(QMessageBox& box) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    const int width = fm.horizontalAdvance(box.windowTitle()) + 4 * fm.height() + 64;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid) grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                            grid->columnCount());
+}
+
 }  // namespace
 
 // Not QDir::homePath(): without HOME it answers "/", and the candidate folder would go to the root.
@@ -66,8 +104,12 @@ int QtPlatform::messageBox(const ui::MessageBox& box) {
     QWidget* owner = view_ ? view_->window(box.owner) : nullptr;
     QMessageBox m(owner && owner->isVisible() ? owner : nullptr);
     m.setWindowTitle(literalTitle(QString::fromStdString(box.title)));
-    m.setText(breakable(displayText(box.prompt)));
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     m.setTextFormat(Qt::PlainText);
+    // Laying out more than this only to cut it away would be waste.
+    const QString prompt = middleCut(displayText(box.prompt), 4000);
+    m.setText(breakable(prompt));
     m.setIcon(iconFor(box.icon));
     const std::vector<int> answers = ui::buttonAnswers(box.buttons);
     std::vector<QPushButton*> buttons;
@@ -82,6 +124,9 @@ int QtPlatform::messageBox(const ui::MessageBox& box) {
     m.setDefaultButton(buttons[d < buttons.size() ? d : 0]);
     for (std::size_t i = 0; i < answers.size(); ++i)
         if (answers[i] == ui::mb::Cancel) m.setEscapeButton(buttons[i]);
+    fitTitle(m);
+    m.show();
+    fitOnScreen(m, prompt, area);
     m.exec();
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (m.clickedButton() == buttons[i]) return answers[i];

@@ -315,7 +315,7 @@ void View::makeWidget(FormView& fv, ControlView& cv) {
         case ui::Kind::TextBox: {
             cv.multiLine = c->props().multiLine;
             if (cv.multiLine) {
-                auto* e = new QPlainTextEdit(parent);
+                auto* e = new TextEdit(parent);
                 connect(e, &QPlainTextEdit::textChanged, this, [this, c, e] {
                     act(c, [this, c, e] { app_.type(*c, modelText(e->toPlainText(), true)); });
                 });

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QHash>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QPalette>
 #include <QStringList>
@@ -53,6 +54,7 @@ QFont toFont(const ui::Font& f) {
     QStringList families = {name};
     families += known.value(name);
     families += name == "黑体" ? sans : serif;
+    families += "Noto Color Emoji";  // for what a candidate types or pastes
     QFont font;
     font.setFamilies(families);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0))));
@@ -134,6 +136,20 @@ QPixmap picture(const std::string& name) {
 const QCursor& linkCursor() {
     static const QCursor cursor(picture("link.png"), 11, 1);
     return cursor;
+}
+
+void TextEdit::insertFromMimeData(const QMimeData* source) {
+    if (!source || !source->hasText() || isReadOnly()) return;
+    const QTextCursor cursor = textCursor();
+    const int kept = document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+    QString text = source->text();
+    const int room = std::max(0, kLimit - kept);
+    if (text.size() > room) {
+        text.truncate(room);
+        if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);  // never half a character
+    }
+    if (!text.isEmpty()) insertPlainText(text);
+    ensureCursorVisible();
 }
 
 void ClientArea::paintEvent(QPaintEvent*) {

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QWidget>
 
@@ -70,6 +71,18 @@ private:
     QMenuBar* bar_ = nullptr;
     QSize clientSize_;
     bool fixed_ = false;
+};
+
+// A multi-line box that takes pastes and drops from other programs within the limit of
+// a desktop text box: what would pass it stays out (a huge paste would hang or crash the
+// text layout).
+class TextEdit : public QPlainTextEdit {
+public:
+    static constexpr int kLimit = 65535;  // characters, UTF-16 units
+    explicit TextEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 // A line between two points in its parent's coordinates.

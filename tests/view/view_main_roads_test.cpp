@@ -6,6 +6,11 @@
 #include <QApplication>
 #include <QAccessible>
 #include <QComboBox>
+#include <QScreen>
+#include <QRawFont>
+#include <QGlyphRun>
+#include <QTextLayout>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -904,6 +909,54 @@ TEST(QtPlatform, ALongUnbrokenMessageWrapsInsideItsBox) {
     EXPECT_LE(width, 800);
 }
 
+// The box never grows past the screen: the middle of the typed ticket gives way to "…",
+// the program's words and the buttons stay in view.
+TEST(QtPlatform, AHugeTypedTicketLeavesTheBoxOnTheScreenWithItsButtons) {
+    view::QtPlatform platform;
+    const std::string ticket(100000, '7');
+    QRect box, screen;
+    QString shown;
+    std::vector<QRect> buttons;
+    QTimer::singleShot(0, [&] {
+        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!m) return;
+        box = m->frameGeometry();
+        screen = m->screen()->availableGeometry();
+        shown = m->text();
+        for (QAbstractButton* b : m->buttons()) buttons.push_back(QRect(b->mapTo(m, QPoint(0, 0)), b->size()));
+        m->done(0);
+    });
+    platform.messageBox({"准考证号：" + ticket + "不存在，退出登录系统吗？", ui::mb::YesNo, 0, 2, "duvuduzer", ""});
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_LE(box.height(), screen.height());
+    EXPECT_LE(box.width(), screen.width());
+    EXPECT_TRUE(shown.startsWith("准考证号：777"));
+    EXPECT_TRUE(shown.endsWith("777不存在，退出登录系统吗？"));
+    EXPECT_TRUE(shown.contains(QChar(0x2026)));
+    ASSERT_EQ(buttons.size(), 2u);
+    for (const QRect& b : buttons) EXPECT_TRUE(QRect(QPoint(0, 0), box.size()).contains(b)) << b.y();
+}
+
+// A short prompt under a long title: the box is wide enough for the title and the manager's buttons.
+TEST(QtPlatform, AMessageBoxIsAtLeastAsWideAsItsTitle) {
+    view::QtPlatform platform;
+    int width = 0;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            width = m->width();
+            title = m->windowTitle();
+            m->done(0);
+        }
+    });
+    platform.messageBox({"输入的密码不正确！", ui::mb::OKOnly, 0, 1, "二级Visual FoxPro", ""});
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    EXPECT_EQ(title, "二级Visual FoxPro");
+    EXPECT_GE(width, fm.horizontalAdvance(title) + 3 * fm.height());
+}
+
 TEST(QtPlatform, SettingsAreReadAsPlainTextAndEmptyFallsBack) {
     auto dir = scratch() / "settings";
     std::filesystem::create_directories(dir / "vfp-trainer");
@@ -986,6 +1039,55 @@ TEST_F(ViewSampler, LineBreaksShowAsOneBreakAndSyncNeverWritesBack) {
     QTest::keyClicks(box, "!");
     EXPECT_EQ(form.Text1.props().text, "one\r\ntwo\r\nthree\r\nfour!");
     EXPECT_EQ(Text1Changes, 1);
+}
+
+// Pasting from another program: the box takes at most what a desktop text box holds,
+// never half a character, and the rest stays out.
+TEST_F(ViewSampler, APasteTakesNoMoreThanATextBoxHolds) {
+    auto* box = as<QPlainTextEdit>(view.widget("Sampler", "Text1"));
+    ASSERT_NE(box, nullptr);
+    const int limit = view::TextEdit::kLimit;
+    // n characters in lines of 80, so that laying them out stays quick.
+    auto text = [](int n, char c) {
+        QString s(n, c);
+        for (int i = 79; i < n; i += 80) s[i] = '\n';
+        return s;
+    };
+    const QString emoji = QString::fromUtf8("👍");
+    const struct {
+        const char* name;
+        QString before;  // the box's text; the caret at its end
+        QString pasted;
+        QString after;
+    } rows[] = {
+        {"2 MB into a short text", "ab", text(2000000, 'x'), "ab" + text(limit - 2, 'x')},
+        {"into a nearly full box", text(limit - 3, 'a'), "123456", text(limit - 3, 'a') + "123"},
+        {"a character cut in two stays out", text(limit - 1, 'a'), emoji + emoji, text(limit - 1, 'a')},
+        {"a small paste as it is", "中", "文" + emoji, "中文" + emoji},
+    };
+    for (const auto& r : rows) {
+        box->setPlainText(r.before);
+        box->moveCursor(QTextCursor::End);
+        QApplication::clipboard()->setText(r.pasted);
+        box->paste();
+        EXPECT_EQ(box->toPlainText().size(), r.after.size()) << r.name;
+        EXPECT_TRUE(box->toPlainText() == r.after) << r.name;
+        EXPECT_EQ(form.Text1.props().text, QString(r.after).replace("\n", "\r\n").toStdString()) << r.name;
+    }
+}
+
+// What a candidate types beyond the CJK faces, an emoji with its skin tone, is drawn with glyphs, not boxes.
+TEST(ViewFonts, TypedEmojiAreDrawnWithGlyphs) {
+    QTextLayout layout(QString::fromUtf8("答案👍🏽"), view::toFont({"宋体", 9}));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    bool emojiFace = false;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (quint32 glyph : run.glyphIndexes()) EXPECT_NE(glyph, 0u) << run.rawFont().familyName().toStdString();
+        emojiFace = emojiFace || run.rawFont().familyName().contains("Emoji");
+    }
+    EXPECT_TRUE(emojiFace);
 }
 
 TEST_F(ViewSampler, LineBreakKinds) {
