@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -277,7 +276,7 @@ void View::makeWidget(FormView& fv, ControlView& cv) {
             break;
         }
         case ui::Kind::CommandButton: {
-            auto* b = new QPushButton(parent);
+            auto* b = new Button(parent);
             b->setAutoDefault(false);
             connect(b, &QPushButton::clicked, this, [this, c] { act(c, [this, c] { app_.click(*c); }); });
             w = b;
@@ -329,7 +328,7 @@ void View::makeWidget(FormView& fv, ControlView& cv) {
             }
             break;
         }
-        case ui::Kind::Frame: w = new QGroupBox(parent); break;
+        case ui::Kind::Frame: w = new FrameWidget(parent); break;
         case ui::Kind::Shape: w = new ShapeWidget(parent); break;
         case ui::Kind::Line: w = new LineWidget(parent); break;
     }
@@ -464,24 +463,35 @@ void View::applyProps(ControlView& cv) {
             pal.setColor(QPalette::Window, back);
             break;
         }
-        case ui::Kind::CommandButton:
-            static_cast<QPushButton*>(w)->setText(literalCaption(text));
+        case ui::Kind::CommandButton: {
+            auto* b = static_cast<Button*>(w);
+            b->setText(literalCaption(text));
+            b->graphical = p.graphical;
+            b->back = back;
             if (p.graphical) {
                 pal.setColor(QPalette::Button, back);
                 setFore(QPalette::ButtonText);
             }
             break;
+        }
         case ui::Kind::OptionButton:
         case ui::Kind::CheckBox:
             static_cast<QAbstractButton*>(w)->setText(literalCaption(text));
             w->setAutoFillBackground(true);
+            // A button fills with its Button colour, and writes in ButtonText.
             pal.setColor(QPalette::Window, back);
+            pal.setColor(QPalette::Button, back);
+            setFore(QPalette::ButtonText);
             break;
-        case ui::Kind::Frame:
-            static_cast<QGroupBox*>(w)->setTitle(literalCaption(text));
-            w->setAutoFillBackground(true);
-            pal.setColor(QPalette::Window, back);
+        case ui::Kind::Frame: {
+            auto* f = static_cast<FrameWidget*>(w);
+            f->caption = text;
+            f->back = back;
+            f->fore = fore;
+            f->flat = p.appearance == 0;
+            f->update();
             break;
+        }
         case ui::Kind::TextBox:
         case ui::Kind::ListBox:
         case ui::Kind::ComboBox:

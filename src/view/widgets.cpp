@@ -7,6 +7,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
 #include <QStringList>
 #include <cmath>
 
@@ -150,6 +153,46 @@ void TextEdit::insertFromMimeData(const QMimeData* source) {
     }
     if (!text.isEmpty()) insertPlainText(text);
     ensureCursorVisible();
+}
+
+void Button::paintEvent(QPaintEvent* e) {
+    if (!graphical) return QPushButton::paintEvent(e);
+    QPainter p(this);
+    const QBrush fill(back);
+    qDrawWinButton(&p, rect(), palette(), isDown(), &fill);
+    QRect inside = rect().adjusted(4, 4, -4, -4);
+    if (isDown()) inside.translate(1, 1);
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(inside, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = inside.adjusted(-1, -1, 1, 1);
+        focus.backgroundColor = back;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}
+
+void FrameWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), back);
+    const QFontMetrics fm(font());
+    const QRect box = rect().adjusted(0, fm.height() / 2, -1, -1);
+    if (flat) {
+        p.setPen(fore);
+        p.drawRect(box);
+    } else {
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(box.adjusted(1, 1, 0, 0));
+    }
+    if (caption.isEmpty()) return;
+    const QRect title(8, 0, fm.horizontalAdvance(caption) + 2, fm.height());
+    p.fillRect(title, back);
+    p.setPen(fore);
+    p.drawText(title, Qt::AlignLeft | Qt::AlignTop, caption);
 }
 
 void ClientArea::paintEvent(QPaintEvent*) {

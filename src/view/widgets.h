@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -83,6 +84,31 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;
+};
+
+// A command button. In the graphical style it is drawn flat in its own back colour
+// with a desktop bevel, since a style's gradient would not show the colour it has.
+class Button : public QPushButton {
+public:
+    explicit Button(QWidget* parent) : QPushButton(parent) {}
+    bool graphical = false;
+    QColor back;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// A frame: its back colour everywhere, an etched border (a single line when flat) from
+// the middle of the caption's line down, and the caption on the back colour at the top left.
+class FrameWidget : public QWidget {
+public:
+    explicit FrameWidget(QWidget* parent) : QWidget(parent) {}
+    QString caption;  // drawn as it is: no access keys
+    QColor back, fore;
+    bool flat = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 // A line between two points in its parent's coordinates.

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "app/trainer.h"
@@ -158,6 +159,47 @@ protected:
         }
     }
 
+    // Every control paints the back colour the model gives it: the colour most of its
+    // inside shows (text and borders take the rest).
+    void expectModelBackColours(const std::string& form) {
+        for (ui::Control* c : trainer.form(form).controls()) {
+            const ui::Props& p = c->props();
+            QWidget* w = view.widget(form, c->name(), c->index());
+            if (!w || !w->isVisibleTo(view.window(form)) || w->width() < 8 || w->height() < 8) continue;
+            bool container = false;
+            switch (c->kind()) {
+                case ui::Kind::Label:
+                    if (p.transparent) continue;
+                    break;
+                case ui::Kind::CommandButton:
+                    if (!p.graphical) continue;  // a plain button is drawn in the desktop's button face
+                    break;
+                case ui::Kind::PictureBox:
+                    if (!p.picture.empty()) continue;
+                    container = true;
+                    break;
+                case ui::Kind::OptionButton: case ui::Kind::CheckBox:
+                    if (w->width() <= 24) continue;  // only its box shows: its words are in the picture behind it
+                    break;
+                case ui::Kind::Frame: container = true; break;
+                case ui::Kind::TextBox: case ui::Kind::ListBox: case ui::Kind::ComboBox: break;
+                default: continue;
+            }
+            // A container alone: what it holds paints over it with colours of its own.
+            QImage image(w->size(), QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            w->render(&image, QPoint(), QRegion(),
+                      container ? QWidget::DrawWindowBackground : QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            std::map<QRgb, int> count;
+            for (int y = 3; y < image.height() - 3; ++y)
+                for (int x = 3; x < image.width() - 3; ++x) ++count[image.pixel(x, y) | 0xFF000000u];
+            const auto most = std::max_element(count.begin(), count.end(),
+                                               [](const auto& a, const auto& b) { return a.second < b.second; });
+            EXPECT_EQ(QColor(most->first).name().toStdString(), view::toColor(p.backColor).name().toStdString())
+                << form << "." << c->name() << "(" << c->index() << ") " << ui::kindName(c->kind());
+        }
+    }
+
     // An empty caption shows an empty title bar: a blank, which no platform replaces with the program's name.
     void expectTitleAsTheModelHoldsIt(const std::string& form) {
         const std::string caption = trainer.form(form).props().caption;
@@ -173,6 +215,7 @@ protected:
         for (const std::string& n : names) {
             expectNothingCutOff(n);
             expectTitleAsTheModelHoldsIt(n);
+            expectModelBackColours(n);
         }
         ++step_;
         QString dir = qEnvironmentVariable("TRAINER_SCREENS", TRAINER_SCREENS_DIR);
