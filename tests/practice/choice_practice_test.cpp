@@ -2,6 +2,9 @@
 // its questions, judging, the analysis window, the set list and "返回".
 #include <gtest/gtest.h>
 
+#include <set>
+#include <stdexcept>
+
 #include "content/lookup.h"
 #include "content/texts.h"
 #include "practice/banks/vfp_intro_choice_bank.h"
@@ -304,6 +307,41 @@ TEST_P(Switches, HandTheSectionToItsTarget) {
 
 INSTANTIATE_TEST_SUITE_P(TypeSwitch, Switches, ::testing::ValuesIn(kSwitches),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PracticeScreens, TheListHoldsTheEightInTheOrderReturnUnloadsThem) {
+    Candidate c;
+    Names all, launch;
+    for (const practice::PracticeScreenEntry& e : practice::kPracticeScreens) {
+        all.push_back(c.app.practiceScreen(e.id).name());
+        if (e.unloadedByLaunch) launch.push_back(all.back());
+    }
+    EXPECT_EQ(all, (Names{"Form7", "Form5", "Form6", "Form8", "Form40", "Form43", "Form44", "Form45"}));
+    EXPECT_EQ(launch, (Names{"Form7", "Form5", "Form6", "Form8"}));
+}
+
+// Outside the cells marked irregular a switch unloads the first listed screen of
+// each of the two types it neither leaves nor enters, and nothing on its own type.
+TEST(TypeSwitch, TheUnloadTableKeepsItsRuleOutsideTheMarkedCells) {
+    using practice::QuestionType;
+    Candidate c;
+    auto first = [&](QuestionType type) {
+        for (const practice::PracticeScreenEntry& e : practice::kPracticeScreens)
+            if (c.app.practiceScreen(e.id).serves() == type) return e.id;
+        throw std::logic_error("no screen of that type");
+    };
+    const QuestionType types[] = {QuestionType::Choice, QuestionType::FillIn, QuestionType::Operation,
+                                  QuestionType::Application};
+    for (QuestionType from : types)
+        for (QuestionType to : types) {
+            std::set<practice::PracticeId> rule;
+            if (from != to)
+                for (QuestionType other : types)
+                    if (other != from && other != to) rule.insert(first(other));
+            const practice::SwitchUnloads& u = practice::switchUnloads(from, to);
+            const std::set<practice::PracticeId> cell(u.screens.begin(), u.screens.begin() + static_cast<long>(u.count));
+            EXPECT_EQ(cell != rule, u.irregular) << static_cast<int>(from) << " to " << static_cast<int>(to);
+        }
+}
 
 TEST(TypeSwitch, ReselectingTheOwnTypeOnlyStartsTheCounterAgain) {
     Candidate c;
