@@ -122,9 +122,7 @@ std::vector<std::string> checkQuizChapter(const QuizChapter& chapter, Text keys,
         checkText(out, at, "stem", q.stem, false);
         checkText(out, at, "review", q.review, false);
         checkOptions(out, at, q, forms, false);
-        std::string answer = "\r\n正确答案：" + std::string(1, q.key);
-        if (q.review.size() < answer.size() || q.review.substr(q.review.size() - answer.size()) != answer)
-            out.push_back(at + ": review does not end with its answer line");
+        if (q.review.find("正确答案") != Text::npos) out.push_back(at + ": review holds an answer line of its own");
     }
     checkKeys(out, chapter.key, keysOf(chapter.questions), keys);
     return out;

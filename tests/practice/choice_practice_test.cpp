@@ -10,6 +10,7 @@
 #include "practice/banks/vfp_intro_choice_bank.h"
 #include "practice/choice_practice.h"
 #include "practice/fill_in_practice.h"
+#include "support/bank_support.h"
 #include "support/candidate.h"
 
 namespace {
@@ -41,30 +42,30 @@ struct Practice : ::testing::Test {
 struct BlockRow {
     const char* name;
     int chapter, section, set;
-    const char* keys;  // one letter per question
+    content::Text keys;  // one letter per question
 };
 
 // Every block of the screen with its key string, in the screen's order.
 const BlockRow kBlocks[] = {
-    {"DatabaseBasics", 0, 0, 0, "DACADCBCADDCCCDD"},
-    {"RelationalDatabases", 0, 1, 0, "ADCADDBBBDDCCAA"},
-    {"DatabaseDesign", 0, 2, 0, "DBDDCADC"},
-    {"SystemOverview", 0, 3, 0, "ACABCBCD"},
-    {"Installation", 1, 0, 0, "CAB"},
-    {"UserInterface", 1, 1, 0, "BDDDB"},
-    {"ProjectManager", 1, 2, 0, "BDADBBCCDDAC"},
-    {"Wizards", 1, 3, 0, "DDB"},
-    {"ConstantsFirstSet", 2, 0, 0, "DCDCCDCABDACBADBBDACDC"},
-    {"ConstantsSecondSet", 2, 0, 1, "BCCDCCDCDCBCCCCCAABA"},
-    {"Expressions", 2, 1, 0, "BBABDABBACDBDDAABADC"},
-    {"FunctionsFirstSet", 2, 2, 0, "BCBADCDBDDACBACAADDD"},
-    {"FunctionsSecondSet", 2, 2, 1, "ACBADBAACBCDBBBCBCBC"},
-    {"Databases", 3, 0, 0, "BADCDCDACAAACBD"},
-    {"Tables", 3, 1, 0, "DCBCBDDCABDADBBACDACBDCBA"},
-    {"TableOperations", 3, 2, 0, "ABADCBCAABBACBCCDDBDCCC"},
-    {"IndexesFirstSet", 3, 3, 0, "DAACBAADDBCBACAABBCC"},
-    {"IndexesSecondSet", 3, 3, 1, "CAADDADABCBACDDADAAC"},
-    {"Integrity", 3, 4, 0, "DBDDACBADBDCAABDDBBD"},
+    {"DatabaseBasics", 0, 0, 0, keys::kForm6Block1},
+    {"RelationalDatabases", 0, 1, 0, keys::kForm6Block2},
+    {"DatabaseDesign", 0, 2, 0, keys::kForm6Block3},
+    {"SystemOverview", 0, 3, 0, keys::kForm6Block4},
+    {"Installation", 1, 0, 0, keys::kForm6Block5},
+    {"UserInterface", 1, 1, 0, keys::kForm6Block6},
+    {"ProjectManager", 1, 2, 0, keys::kForm6Block7},
+    {"Wizards", 1, 3, 0, keys::kForm6Block8},
+    {"ConstantsFirstSet", 2, 0, 0, keys::kForm6Block9},
+    {"ConstantsSecondSet", 2, 0, 1, keys::kForm6Block10},
+    {"Expressions", 2, 1, 0, keys::kForm6Block11},
+    {"FunctionsFirstSet", 2, 2, 0, keys::kForm6Block12},
+    {"FunctionsSecondSet", 2, 2, 1, keys::kForm6Block13},
+    {"Databases", 3, 0, 0, keys::kForm6Block14},
+    {"Tables", 3, 1, 0, keys::kForm6Block15},
+    {"TableOperations", 3, 2, 0, keys::kForm6Block16},
+    {"IndexesFirstSet", 3, 3, 0, keys::kForm6Block17},
+    {"IndexesSecondSet", 3, 3, 1, keys::kForm6Block18},
+    {"Integrity", 3, 4, 0, keys::kForm6Block19},
 };
 
 class Blocks : public Practice, public ::testing::WithParamInterface<BlockRow> {};

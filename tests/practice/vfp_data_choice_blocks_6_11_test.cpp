@@ -14,15 +14,12 @@
 #include "content/texts.h"
 #include "content/validator.h"
 #include "practice/banks/vfp_data_choice_bank.h"
+#include "support/bank_support.h"
 #include "support/text_support.h"
 
 namespace {
 
 using namespace testing_support;
-
-using content::ChoiceBlock;
-using content::ChoiceQuestion;
-using content::Text;
 
 constexpr Text kSqlChapter = "关系数据库标准语言SQL";
 
@@ -79,18 +76,18 @@ struct BlockFacts {
 
 const std::vector<BlockFacts>& facts() {
     static const std::vector<BlockFacts> all = {
-        {&secondQueries(), kSqlChapter, "查询功能", 1, "CCCACDADDBAAABADBCBDCCDDBCADCDDAADAC", {20},
+        {&secondQueries(), kSqlChapter, "查询功能", 1, keys::kForm43Block6, {20},
          "000011000000000000000000000001111111", "bwppbppppppppppppppppppppppppppppppp",
          {{8, 7}, {23, 7}, {24, 7}, {11, 8}, {13, 8}, {14, 8}, {15, 8}, {32, 6}, {33, 6}, {34, 6}, {35, 6}, {36, 6}}},
-        {&manipulation(), kSqlChapter, "操作功能", content::kAnySet, "ADAABDAADB", {}, "0011111000", "bbbibppppp",
+        {&manipulation(), kSqlChapter, "操作功能", content::kAnySet, keys::kForm43Block7, {}, "0011111000", "bbbibppppp",
          {{6, 8}}},
-        {&definition(), kSqlChapter, "定义功能", content::kAnySet, "DBDABDABBCBDCBBCCCBBAADBA", {},
+        {&definition(), kSqlChapter, "定义功能", content::kAnySet, keys::kForm43Block8, {},
          "0010110011000000110010101", "bbbppppbppbpppppppppppcpp", {{18, 8}}},
-        {&queries(), "查询与视图", "查询", content::kAnySet, "ADCBABDCACDDDDCBCBCCAAD", {}, "00111222211111111111111",
+        {&queries(), "查询与视图", "查询", content::kAnySet, keys::kForm43Block9, {}, "00111222211111111111111",
          "pbppwppbbppppppwpbppppp", {{16, 6}}},
-        {&views(), "查询与视图", "视图", content::kAnySet, "ADBCAAADDDCDDCBBDD", {}, "010001011111111111",
+        {&views(), "查询与视图", "视图", content::kAnySet, keys::kForm43Block10, {}, "010001011111111111",
          "pbbbpwpwpppppwpppp", {}},
-        {&programFiles(), "程序设计基础", "程序与程序文件", content::kAnySet, "ACBAACAABB", {}, "0010011111",
+        {&programFiles(), "程序设计基础", "程序与程序文件", content::kAnySet, keys::kForm43Block11, {}, "0010011111",
          "bpppnwpppp", {}},
     };
     return all;
