@@ -261,8 +261,7 @@ const std::vector<OptionShape>& optionShapes() {
         {&secondQueries(), 25, {1, 2, 3}, "\r\n", 3, {";", ";"}},
         {&secondQueries(), 30, {0, 1, 2, 3}, "\r\n", 4, {";"}},
         {&secondQueries(), 31, {0, 1}, "\r\n", 4, {""}},
-        {&secondQueries(), 31, {2}, "\r\n", 4, {"；"}},
-        {&secondQueries(), 31, {3}, "\r\n", 4, {";"}},
+        {&secondQueries(), 31, {2, 3}, "\r\n", 4, {";"}},
         {&secondQueries(), 20, {0, 1, 2, 3}, "\n\r", 3, {";"}},
         {&definition(), 4, {0, 1, 2, 3}, "\r\n", 3, {";", ""}},
         {&definition(), 6, {0, 1, 2, 3}, "\r\n", 6, {";"}},
@@ -306,7 +305,7 @@ TEST(VfpDataChoiceBlocks6To11, MultiLineOptionsKeepTheirBreaksIndentsAndContinua
 }
 
 TEST(VfpDataChoiceBlocks6To11, OurStatementsContinueWithTheTypedSemicolon) {
-    // The full-width mark stands only in the two questions quoted as they are.
+    // The full-width mark stands only in question 10, quoted as it is.
     for (const BlockFacts& f : facts())
         for (int n = 1; n <= static_cast<int>(f.block->questions.size()); ++n) {
             const ChoiceQuestion& question = q(*f.block, n);
@@ -314,17 +313,16 @@ TEST(VfpDataChoiceBlocks6To11, OurStatementsContinueWithTheTypedSemicolon) {
             for (Text o : question.options) marks += occurrences(o, "；");
             std::size_t want = 0;
             if (f.block == &secondQueries() && n == 10) want = 2;
-            if (f.block == &secondQueries() && n == 31) want = 1;
             EXPECT_EQ(marks, want) << at(f, n);
         }
 }
 
 TEST(VfpDataChoiceBlocks6To11, DoublePrimeMarksStandOnlyWhereTheyAreNoCode) {
     // A keyed statement must run as typed, so its strings use ASCII quotes. The
-    // marks stay in the two quoted questions' other texts and in the input
-    // typed at an ACCEPT prompt, where they are characters of the string.
+    // marks stay in the quoted question 10's stem and in the input typed at an
+    // ACCEPT prompt, where they are characters of the string.
     auto quoted = [](const ChoiceBlock* b, int n) {
-        return (b == &secondQueries() && (n == 10 || n == 31)) || (b == &programFiles() && (n == 8 || n == 9));
+        return (b == &secondQueries() && n == 10) || (b == &programFiles() && (n == 8 || n == 9));
     };
     for (const BlockFacts& f : facts())
         for (int n = 1; n <= static_cast<int>(f.block->questions.size()); ++n) {
@@ -382,11 +380,11 @@ TEST(VfpDataChoiceBlocks6To11, QuotedQuestionsAreExact) {
     const ChoiceQuestion& workshops = q(secondQueries(), 31);
     EXPECT_EQ(workshops.stem, "31.给出在车间“W1”或“W2”工作，并且工资大于3000的职工姓名，正确的命令是（）。");
     EXPECT_EQ(workshops.options, (std::array<Text, 4>{"(A) SELECT 姓名 FROM 车间\r\n"
-                                                      "    WHERE 工资>3000 AND 车间=〝W1〞OR 车间=〝W2〞",
+                                                      "    WHERE 工资>3000 AND 车间=\"W1\"OR 车间=\"W2\"",
                                                       "(B) SELECT 姓名 FROM 车间\r\n"
-                                                      "    WHERE 工资>3000 AND (车间=〝W1〞OR 车间=〝W2〞)",
-                                                      "(C) SELECT 姓名 FROM 车间；\r\n"
-                                                      "    WHERE 工资>3000 OR 车间=〝W1〞OR 车间=〝W2〞",
+                                                      "    WHERE 工资>3000 AND (车间=\"W1\"OR 车间=\"W2\")",
+                                                      "(C) SELECT 姓名 FROM 车间;\r\n"
+                                                      "    WHERE 工资>3000 OR 车间=\"W1\"OR 车间=\"W2\"",
                                                       "(D) SELECT 姓名 FROM 车间;\r\n"
                                                       "    WHERE 工资>3000 AND (车间=\"W1\"OR 车间=\"W2\")"}));
 

@@ -410,11 +410,11 @@ constinit const ChoiceQuestion kQueriesSecondSet[] = {
     // 31
     {"31.给出在车间“W1”或“W2”工作，并且工资大于3000的职工姓名，正确的命令是（）。",
      {"(A) SELECT 姓名 FROM 车间\r\n"
-      "    WHERE 工资>3000 AND 车间=〝W1〞OR 车间=〝W2〞",
+      "    WHERE 工资>3000 AND 车间=\"W1\"OR 车间=\"W2\"",
       "(B) SELECT 姓名 FROM 车间\r\n"
-      "    WHERE 工资>3000 AND (车间=〝W1〞OR 车间=〝W2〞)",
-      "(C) SELECT 姓名 FROM 车间；\r\n"
-      "    WHERE 工资>3000 OR 车间=〝W1〞OR 车间=〝W2〞",
+      "    WHERE 工资>3000 AND (车间=\"W1\"OR 车间=\"W2\")",
+      "(C) SELECT 姓名 FROM 车间;\r\n"
+      "    WHERE 工资>3000 OR 车间=\"W1\"OR 车间=\"W2\"",
       "(D) SELECT 姓名 FROM 车间;\r\n"
       "    WHERE 工资>3000 AND (车间=\"W1\"OR 车间=\"W2\")"},
      'D',
