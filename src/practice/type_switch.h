@@ -51,11 +51,13 @@ inline constexpr auto kSwitchUnloads = [] {
     using enum PracticeId;
     constexpr bool irregular = true;
     return std::array<std::array<SwitchUnloads, 4>, 4>{{
-        // to:   choice                              fill-in                  operation               application
-        /* choice */ {{unloads({}), unloads({Form7, Form8}), unloads({Form5, Form8}), unloads({Form5, Form7})}},
-        /* fill-in */ {{unloads({Form7, Form8}), unloads({}), unloads({Form6, Form8}), unloads({Form6, Form7})}},
-        /* operation */ {{unloads({Form8}, irregular), unloads({Form6, Form8}), unloads({}), unloads({Form5, Form6})}},
-        /* application */
+        // from a choice screen, to choice, fill-in, operation, application
+        {{unloads({}), unloads({Form7, Form8}), unloads({Form5, Form8}), unloads({Form5, Form7})}},
+        // from a fill-in screen
+        {{unloads({Form7, Form8}), unloads({}), unloads({Form6, Form8}), unloads({Form6, Form7})}},
+        // from the operation screen
+        {{unloads({Form8}, irregular), unloads({Form6, Form8}), unloads({}), unloads({Form5, Form6})}},
+        // from the application screen
         {{unloads({}, irregular), unloads({Form6}, irregular), unloads({Form5, Form6}),
           unloads({Form5, Form6, Form7}, irregular)}},
     }};
