@@ -91,5 +91,7 @@ public:
     exam::ChoicePaper Form11{*this};
     exam::JudgementScreen Form61{*this};
 
+    practice::PracticeScreen& practiceScreen(practice::PracticeId which);
     practice::ChoicePracticeFrame& choiceScreen(shell::ChoiceScreen which);
+    practice::FillInPractice& fillInScreen(shell::FillInScreen which);
 };

@@ -39,7 +39,7 @@ struct FillInQuestion {
 struct QuizQuestion {
     Text stem;
     std::array<Text, 4> options;
-    Text review;  // review stem, option lines and the answer line
+    Text review;  // review stem and option lines; reviewText() adds the answer line
     char key = 0;
 };
 

@@ -34,6 +34,8 @@ static std::string letters(std::span<const Q> questions) {
     return out;
 }
 
+std::string reviewText(const QuizQuestion& q) { return std::string(q.review) + "\r\n正确答案：" + q.key; }
+
 std::string keysOf(std::span<const ChoiceQuestion> questions) { return letters(questions); }
 std::string keysOf(std::span<const QuizQuestion> questions) { return letters(questions); }
 

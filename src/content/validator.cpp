@@ -53,7 +53,78 @@ std::string identity(const ChoiceQuestion& q) {
     return id;
 }
 
+struct MarkKind {
+    const char* name;
+    std::vector<Text> ascii, wide;
+};
+
+const MarkKind kMarkKinds[] = {
+    {"quotes", {"\"", "'"}, {"“", "”", "‘", "’", "〝", "〞", "＂", "＇", "「", "」"}},
+    {"commas", {","}, {"，"}},
+    {"semicolons", {";"}, {"；"}},
+    {"brackets", {"(", ")", "[", "]", "{", "}"}, {"（", "）", "［", "］", "｛", "｝", "【", "】"}},
+};
+
+// An option without its letter "(A)" or "（A）".
+Text withoutLetter(Text option) {
+    for (Text open : {Text("("), Text("（")}) {
+        Text close = open == "(" ? ")" : "）";
+        if (option.starts_with(open) && option.substr(open.size() + 1).starts_with(close))
+            return option.substr(open.size() + 1 + close.size());
+    }
+    return option;
+}
+
+// Bit 1: the option types the kind in ASCII; bit 2: full-width.
+int forms(Text option, const MarkKind& kind) {
+    int f = 0;
+    for (Text m : kind.ascii)
+        if (option.find(m) != Text::npos) f |= 1;
+    for (Text m : kind.wide)
+        if (option.find(m) != Text::npos) f |= 2;
+    return f;
+}
+
+// How the lines of an option end, all but its last: the semicolon or comma there,
+// or "" for neither. Empty for an option of one line.
+std::set<std::string> lineEnds(Text option) {
+    std::set<std::string> out;
+    for (std::size_t at; (at = option.find('\n')) != Text::npos; option.remove_prefix(at + 1)) {
+        Text line = option.substr(0, at);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+        std::string end;
+        for (Text m : {Text(";"), Text("；"), Text(","), Text("，")})
+            if (line.ends_with(m)) end = m;
+        out.insert(end);
+    }
+    return out;
+}
+
 }  // namespace
+
+std::vector<std::string> keyTypedApart(const std::array<Text, 4>& options, char key) {
+    std::vector<std::string> out;
+    const int k = key - 'A';
+    if (k < 0 || k > 3) return out;
+    auto others = [&](auto f) {
+        for (int o = 0; o < 4; ++o)
+            if (o != k) f(withoutLetter(options[static_cast<std::size_t>(o)]));
+    };
+    const Text keyed = withoutLetter(options[static_cast<std::size_t>(k)]);
+    for (const MarkKind& kind : kMarkKinds) {
+        int rest = 0;
+        others([&](Text o) { rest |= forms(o, kind); });
+        if (rest != 0 && (forms(keyed, kind) & ~rest) != 0) out.push_back(kind.name);
+    }
+    std::set<std::string> rest;
+    others([&](Text o) { rest.merge(lineEnds(o)); });
+    for (const std::string& end : lineEnds(keyed))
+        if (!rest.empty() && !rest.count(end)) {
+            out.push_back("line ends");
+            break;
+        }
+    return out;
+}
 
 std::string describe(const Key& key) {
     std::string s = "«" + std::string(key.chapter) + "/" + std::string(key.section) + "»";
@@ -122,9 +193,7 @@ std::vector<std::string> checkQuizChapter(const QuizChapter& chapter, Text keys,
         checkText(out, at, "stem", q.stem, false);
         checkText(out, at, "review", q.review, false);
         checkOptions(out, at, q, forms, false);
-        std::string answer = "\r\n正确答案：" + std::string(1, q.key);
-        if (q.review.size() < answer.size() || q.review.substr(q.review.size() - answer.size()) != answer)
-            out.push_back(at + ": review does not end with its answer line");
+        if (q.review.find("正确答案") != Text::npos) out.push_back(at + ": review holds an answer line of its own");
     }
     checkKeys(out, chapter.key, keysOf(chapter.questions), keys);
     return out;

@@ -45,6 +45,14 @@ std::vector<std::string> checkJoinedLines(const Key& key, const char* what, Text
 // The same question (stem and options, number prefix aside) keyed differently in two places.
 std::vector<std::string> checkSameQuestionSameKey(const std::vector<std::span<const ChoiceBlock>>& banks);
 
+// What sets the keyed option of a question apart by its typing alone: "quotes",
+// "commas", "semicolons" or "brackets" where it types a mark ASCII or full-width
+// and no other option types that mark so, though another types it the other way;
+// "line ends" where it ends a line with a semicolon or comma (a command's
+// continuation), or with neither, unlike every other option that runs over lines.
+// Option letters are not looked at.
+std::vector<std::string> keyTypedApart(const std::array<Text, 4>& options, char key);
+
 // Whether every line break of a text is CR LF; `anyBreaks` accepts any.
 bool breaksSound(Text t, bool anyBreaks = false);
 

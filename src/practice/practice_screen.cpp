@@ -19,18 +19,15 @@ std::optional<QuestionType> typeNamed(const std::string& text) {
     return std::nullopt;
 }
 
-void unload(std::initializer_list<ui::Form*> forms) {
-    for (ui::Form* f : forms) f->Unload();
+void unload(Trainer& t, const SwitchUnloads& u) {
+    for (std::size_t i = 0; i < u.count; ++i) t.practiceScreen(u.screens[i]).Unload();
 }
 
 // The choice screen that serves the chosen chapter and section, as the type
-// switch routes "选择题": the routing table, except that with no section chosen
-// chapter 6, split between two screens, and no chapter at all have none.
+// switch routes "选择题"; none where the routing gives none.
 ChoicePracticeFrame* routedChoiceScreen(Trainer& t) {
-    int i = t.Form2.chapter();
-    int k = t.Form2.List1.listIndex();
-    if (i < 0 || (i == 6 && k < 0)) return nullptr;
-    return &t.choiceScreen(choiceScreenFor(i, k));
+    std::optional<ChoiceScreen> screen = choiceScreenFor(t.Form2.chapter(), t.Form2.List1.listIndex());
+    return screen ? &t.choiceScreen(*screen) : nullptr;
 }
 
 void enterChoice(Trainer& t, ChoicePracticeFrame& target, PracticeScreen& from) {
@@ -73,11 +70,6 @@ void enterTask(PracticeScreen& target, const char* type, PracticeScreen& from) {
     target.setList().setListIndex(0);
 }
 
-bool programmingChapter(Trainer& t) {
-    int i = t.Form2.chapter();
-    return i >= 6 && i <= 10;
-}
-
 }  // namespace
 
 PracticeScreen::PracticeScreen(Trainer& t, std::string name, QuestionType serves)
@@ -94,24 +86,20 @@ void PracticeScreen::fillTypeCombo() {
 void PracticeScreen::backToSubjects(bool resetQuestionNo) {
     if (resetQuestionNo) t.CurrentQuestionNo = 0;
     Hide();
-    unload({&t.Form7, &t.Form5, &t.Form6, &t.Form8, &t.Form40, &t.Form43, &t.Form44, &t.Form45});
+    for (const PracticeScreenEntry& e : kPracticeScreens) t.practiceScreen(e.id).Unload();
     t.Form2.Show();
 }
 
 void PracticeScreen::typeSwitch() {
     std::optional<QuestionType> type = typeNamed(typeCombo().text());
     if (!type) return;
-    const bool choiceScreen = serves_ == QuestionType::Choice;
+    const SwitchUnloads& unloads = switchUnloads(serves_, *type);
 
-    // The screen's own type starts it again.
+    // The screen's own type starts it again; the application screen keeps the counter.
     if (*type == serves_) {
-        if (serves_ == QuestionType::Application) {
-            Show();
-            unload({&t.Form5, &t.Form6, &t.Form7});
-            return;
-        }
-        t.CurrentQuestionNo = 0;
+        if (serves_ != QuestionType::Application) t.CurrentQuestionNo = 0;
         Show();
+        unload(t, unloads);
         return;
     }
 
@@ -121,40 +109,25 @@ void PracticeScreen::typeSwitch() {
             if (!target) return;
             t.CurrentQuestionNo = 0;
             enterChoice(t, *target, *this);
-            Hide();
-            if (serves_ == QuestionType::FillIn) unload({&t.Form7, &t.Form8});
-            if (serves_ == QuestionType::Operation) unload({&t.Form8});
-            return;
+            break;
         }
-        case QuestionType::FillIn: {
-            FillInPractice* target = programmingChapter(t) ? &t.Form44 : &t.Form5;
+        case QuestionType::FillIn:
             t.CurrentQuestionNo = 0;
-            enterFillIn(*target, *this, this == &t.Form40);
-            Hide();
-            if (choiceScreen) unload({&t.Form7, &t.Form8});
-            if (serves_ == QuestionType::Operation) unload({&t.Form6, &t.Form8});
-            if (serves_ == QuestionType::Application) unload({&t.Form6});
-            return;
-        }
+            enterFillIn(t.fillInScreen(fillInScreenFor(t.Form2.chapter())), *this, this == &t.Form40);
+            break;
         case QuestionType::Operation:
             if (this == &t.Form40) return;
             t.CurrentQuestionNo = 0;
             enterTask(t.Form7, "操作题", *this);
-            Hide();
-            if (choiceScreen) unload({&t.Form5, &t.Form8});
-            if (serves_ == QuestionType::FillIn) unload({&t.Form6, &t.Form8});
-            if (serves_ == QuestionType::Application) unload({&t.Form5, &t.Form6});
-            return;
+            break;
         case QuestionType::Application:
             if (this == &t.Form40) return;
             t.CurrentQuestionNo = 0;
             enterTask(t.Form8, "应用题", *this);
-            Hide();
-            if (choiceScreen) unload({&t.Form5, &t.Form7});
-            if (serves_ == QuestionType::FillIn) unload({&t.Form6, &t.Form7});
-            if (serves_ == QuestionType::Operation) unload({&t.Form5, &t.Form6});
-            return;
+            break;
     }
+    Hide();
+    unload(t, unloads);
 }
 
 }  // namespace practice

@@ -3,10 +3,9 @@
 // content, the question-type combo, the set list, the type switch and the way
 // back to the study-subject screen.
 #include "app/screen.h"
+#include "practice/type_switch.h"
 
 namespace practice {
-
-enum class QuestionType { Choice, FillIn, Operation, Application };
 
 class PracticeScreen : public Screen {
 public:

@@ -1,24 +1,32 @@
 #include "practice/routing.h"
 
+#include <algorithm>
+
 namespace practice {
 
 namespace {
-const shell::Section* section(int chapter, int k) {
-    if (chapter < 0 || chapter >= static_cast<int>(shell::kChapterCatalog.size())) return nullptr;
-    auto sections = shell::kChapterCatalog[static_cast<std::size_t>(chapter)].sections;
-    if (k < 0 || static_cast<std::size_t>(k) >= sections.size()) return nullptr;
-    return &sections[static_cast<std::size_t>(k)];
-}
+constexpr const char* kSetNames[] = {"第一套", "第二套", "第三套", "第四套", "第五套", "第六套", "第七套"};
 }  // namespace
 
-ChoiceScreen choiceScreenFor(int chapter, int k) {
-    if (const shell::Section* s = section(chapter, k)) return s->screen;
-    if (chapter < 0 || chapter >= static_cast<int>(shell::kChapterCatalog.size())) return ChoiceScreen::Form40;
-    return shell::kChapterCatalog[static_cast<std::size_t>(chapter)].otherScreen;
+const shell::Chapter* chapterAt(int chapter) {
+    if (chapter < 0 || chapter >= static_cast<int>(shell::kChapterCatalog.size())) return nullptr;
+    return &shell::kChapterCatalog[static_cast<std::size_t>(chapter)];
+}
+
+const shell::Section* sectionAt(int chapter, int k) {
+    const shell::Chapter* c = chapterAt(chapter);
+    if (!c || k < 0 || static_cast<std::size_t>(k) >= c->sections.size()) return nullptr;
+    return &c->sections[static_cast<std::size_t>(k)];
+}
+
+std::optional<ChoiceScreen> choiceScreenFor(int chapter, int k) {
+    if (const shell::Section* s = sectionAt(chapter, k)) return s->screen;
+    if (const shell::Chapter* c = chapterAt(chapter)) return c->otherScreen;
+    return std::nullopt;
 }
 
 std::vector<const char*> choiceSetItems(int chapter, int k) {
-    const shell::Section* s = section(chapter, k);
+    const shell::Section* s = sectionAt(chapter, k);
     shell::SetList sets = s ? s->sets
                             : choiceScreenFor(chapter, k) == ChoiceScreen::Form40 ? shell::SetList::FirstSet
                                                                                   : shell::SetList::OneSet;
@@ -31,13 +39,26 @@ std::vector<const char*> choiceSetItems(int chapter, int k) {
 }
 
 std::vector<const char*> questionTypes(int chapter, int k) {
-    if (chapter < 0 || chapter >= static_cast<int>(shell::kChapterCatalog.size())) return {};
-    const shell::Section* s = section(chapter, k);
-    shell::ExtraType extra = s ? s->extra : shell::kChapterCatalog[static_cast<std::size_t>(chapter)].otherExtra;
+    const shell::Chapter* c = chapterAt(chapter);
+    if (!c) return {};
+    const shell::Section* s = sectionAt(chapter, k);
+    ExtraType extra = s ? s->extra : c->otherExtra;
     std::vector<const char*> types = {"选择题", "填空题"};
-    if (extra == shell::ExtraType::Operation) types.push_back("操作题");
-    if (extra == shell::ExtraType::Application) types.push_back("应用题");
+    if (extra == ExtraType::Operation) types.push_back("操作题");
+    if (extra == ExtraType::Application) types.push_back("应用题");
     return types;
+}
+
+FillInScreen fillInScreenFor(int chapter) {
+    const shell::Chapter* c = chapterAt(chapter);
+    return c ? c->fillIn : FillInScreen::Form5;
+}
+
+std::vector<const char*> taskSetItems(int chapter, int k, ExtraType type) {
+    const shell::Section* s = sectionAt(chapter, k);
+    if (!s || s->extra != type) return {};
+    const auto n = std::min<std::size_t>(static_cast<std::size_t>(s->taskSets), std::size(kSetNames));
+    return {std::begin(kSetNames), std::begin(kSetNames) + n};
 }
 
 }  // namespace practice

@@ -6,6 +6,7 @@
 #include "content/lookup.h"
 #include "practice/banks/application_task_bank.h"
 #include "practice/banks/operation_task_bank.h"
+#include "practice/routing.h"
 #include "shell/popups.h"
 
 namespace practice {
@@ -13,28 +14,6 @@ namespace practice {
 namespace {
 
 constexpr ui::Color kPaleOrange = 0x00C0E0FF;
-constexpr const char* kSetNames[] = {"第一套", "第二套", "第三套", "第四套", "第五套", "第六套", "第七套"};
-
-// How many sets a section lists, by chapter and section index on the study-subject screen.
-struct SetCount {
-    int chapter, section, sets;
-};
-
-constexpr SetCount kOperationSets[] = {
-    {1, 0, 1}, {1, 1, 1}, {1, 2, 1}, {1, 3, 1}, {2, 0, 1}, {2, 1, 1}, {2, 2, 2}, {3, 0, 1}, {3, 1, 1},
-    {3, 2, 2}, {3, 3, 1}, {3, 4, 1}, {3, 5, 1}, {3, 6, 1}, {3, 7, 1}, {4, 1, 3}, {4, 2, 1}, {4, 3, 1},
-    {5, 0, 1}, {5, 1, 1}, {7, 1, 1}, {9, 0, 1}, {9, 1, 2}, {9, 2, 2},
-};
-
-constexpr SetCount kApplicationSets[] = {
-    {6, 0, 2}, {6, 1, 7}, {6, 2, 2}, {6, 3, 1}, {7, 2, 1}, {7, 3, 1}, {7, 4, 3}, {8, 1, 2}, {8, 2, 1},
-};
-
-void fillSets(ui::ListBox& list, std::span<const SetCount> table, int chapter, int section) {
-    for (const SetCount& row : table)
-        if (row.chapter == chapter && row.section == section)
-            for (int i = 0; i < row.sets; ++i) list.addItem(kSetNames[i]);
-}
 
 // The task text of an operation set: each line after a blank line, LF alone.
 std::string operationTaskText(const content::OperationTaskSet& set) {
@@ -121,7 +100,8 @@ void OperationPractice::design() {
 
 void OperationPractice::onLoad() {
     fillTypeCombo();
-    fillSets(List1, kOperationSets, t.Form2.chapter(), t.Form2.List1.listIndex());
+    for (const char* item : taskSetItems(t.Form2.chapter(), t.Form2.List1.listIndex(), ExtraType::Operation))
+        List1.addItem(item);
 }
 
 void OperationPractice::List1_Click() {
@@ -192,7 +172,8 @@ void ApplicationPractice::design() {
 
 void ApplicationPractice::onLoad() {
     fillTypeCombo();
-    fillSets(List1, kApplicationSets, t.Form2.chapter(), t.Form2.List1.listIndex());
+    for (const char* item : taskSetItems(t.Form2.chapter(), t.Form2.List1.listIndex(), ExtraType::Application))
+        List1.addItem(item);
 }
 
 void ApplicationPractice::List1_Click() {

@@ -4,6 +4,7 @@
 
 #include "app/trainer.h"
 #include "content/lookup.h"
+#include "content/texts.h"
 #include "quiz/banks/quiz_bank.h"
 #include "quiz/chapter_quiz.h"
 #include "shell/popups.h"
@@ -170,7 +171,7 @@ void QuizAnalysis::analyse(const std::string& chapter, const ChosenLetters& lett
         topicName(slot).setCaption(std::string(table->topics[static_cast<std::size_t>(slot)].name));
     const QuizScore s = score(*table, letters);
     for (int q = 1; q <= std::min(table->count(), kCardSize); ++q) {
-        keys[q].setCaption(std::string(1, table->keys[static_cast<std::size_t>(q - 1)]));
+        keys[q].setCaption(std::string(1, table->key(q)));
         numbers[q].setBackColor(colour(s.marks[static_cast<std::size_t>(q - 1)]));
     }
     for (int slot = 0; slot < 4; ++slot)
@@ -187,7 +188,7 @@ void QuizAnalysis::review(int q) {
     Text2.setFont(f);
     const content::QuizChapter* chapter = content::find(kQuizBank, Label2.caption(), "");
     if (const content::QuizQuestion* question = content::question(chapter, q))
-        Text2.setText(std::string(question->review));
+        Text2.setText(content::reviewText(*question));
 }
 
 void QuizAnalysis::Command5_Click() {

@@ -14,7 +14,7 @@ QuizScore score(const QuizTopicTable& chapter, const ChosenLetters& chosen) {
     std::array<int, 4> right{};
     const int k = std::min(chapter.count(), kCardSize);
     for (int q = 1; q <= k; ++q) {
-        Mark m = judge(chosen[static_cast<std::size_t>(q - 1)], chapter.keys[static_cast<std::size_t>(q - 1)]);
+        Mark m = judge(chosen[static_cast<std::size_t>(q - 1)], chapter.key(q));
         s.marks[static_cast<std::size_t>(q - 1)] = m;
         if (m != Mark::Right) continue;
         for (std::size_t slot = 0; slot < 4; ++slot)

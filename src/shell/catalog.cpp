@@ -23,55 +23,55 @@ static constexpr Section kChapter0[] = {
 static constexpr Section kChapter1[] = {
     {"VFP的安装与启动",
      "    本部分主要了解Visual FoxPro 6.0的安装、启动与退出方法。",
-     ChoiceScreen::Form6, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form6, SetList::OneSet, ExtraType::Operation, 1},
     {"VFP的用户界面",
      "    本部分主要掌握Visual FoxPro的三种工作方式，主窗口的组成，工具栏的使用，以及系统环境的设置。",
-     ChoiceScreen::Form6, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form6, SetList::OneSet, ExtraType::Operation, 1},
     {"项目管理器",
      "    本部分主要掌握项目管理器的使用，包括项目的创建、打开、关闭、使用和定制。",
-     ChoiceScreen::Form6, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form6, SetList::OneSet, ExtraType::Operation, 1},
     {"VFP向导、设计器、生成器简介",
      "    本部分主要了解VFP向导、设计器、生成器等知识与使用技能。。",
-     ChoiceScreen::Form6, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form6, SetList::OneSet, ExtraType::Operation, 1},
 };
 
 static constexpr Section kChapter2[] = {
     {"常量与变量",
      "    本部分主要掌握常量与变量的含义、常用的数据类型，以及常量与变量的使用。",
-     ChoiceScreen::Form6, SetList::TwoSets, ExtraType::Operation},
+     ChoiceScreen::Form6, SetList::TwoSets, ExtraType::Operation, 1},
     {"表达式",
      "    本部分主要掌握常见表达式的使用",
-     ChoiceScreen::Form6, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form6, SetList::OneSet, ExtraType::Operation, 1},
     {"常用函数",
      "    本部分主要掌握常用函数的使用",
-     ChoiceScreen::Form6, SetList::TwoSets, ExtraType::Operation},
+     ChoiceScreen::Form6, SetList::TwoSets, ExtraType::Operation, 2},
 };
 
 static constexpr Section kChapter3[] = {
     {"VFP数据库及其建立",
      "    本部分主要掌握数据库的基本概念，数据库的建立、打开、修改和删除。",
-     ChoiceScreen::Form6, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form6, SetList::OneSet, ExtraType::Operation, 1},
     {"建立数据库表",
      "    本部分主要掌握在数据库中建立表的方法，表结构的定义规则，以及表结构的修改。",
-     ChoiceScreen::Form6, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form6, SetList::OneSet, ExtraType::Operation, 1},
     {"表的基本操作",
      "    本部分主要掌握表记录的浏览、修改、删除与恢复、追加、显示和定位等基本操作。",
-     ChoiceScreen::Form6, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form6, SetList::OneSet, ExtraType::Operation, 2},
     {"索引",
      "    本部分主要掌握索引的基本概念和索引的类型，索引文件的建立和打开，以及索引的使用。",
-     ChoiceScreen::Form6, SetList::TwoSets, ExtraType::Operation},
+     ChoiceScreen::Form6, SetList::TwoSets, ExtraType::Operation, 1},
     {"数据完整性",
      "    本部分主要掌握实体完整性、域完整性和参照完整性的概念与设置。",
-     ChoiceScreen::Form6, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form6, SetList::OneSet, ExtraType::Operation, 1},
     {"自由表",
      "    本部分主要掌握数据库表与自由表的区别，以及数据库表与自由表之间的相互转换。",
-     ChoiceScreen::Form43, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form43, SetList::OneSet, ExtraType::Operation, 1},
     {"多个表的同时使用",
      "    本部分主要掌握工作区的概念，在多个工作区中使用表，以及表之间的关联。",
-     ChoiceScreen::Form43, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form43, SetList::OneSet, ExtraType::Operation, 1},
     {"排序",
      "    本部分主要掌握排序的概念和排序命令的使用。",
-     ChoiceScreen::Form43, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form43, SetList::OneSet, ExtraType::Operation, 1},
 };
 
 static constexpr Section kChapter4[] = {
@@ -80,37 +80,37 @@ static constexpr Section kChapter4[] = {
      ChoiceScreen::Form43, SetList::OneSet, ExtraType::None},
     {"查询功能",
      "    本部分主要掌握SQL的查询命令，查询功能是SQL的核心。",
-     ChoiceScreen::Form43, SetList::TwoSets, ExtraType::Operation},
+     ChoiceScreen::Form43, SetList::TwoSets, ExtraType::Operation, 3},
     {"操作功能",
      "    本部分主要掌握SQL的操作功能，包括数据的插入、更新和删除。",
-     ChoiceScreen::Form43, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form43, SetList::OneSet, ExtraType::Operation, 1},
     {"定义功能",
      "    本部分主要掌握标准SQL的数据定义功能，其定义功能非常广泛，一般包括数据库的定义、表的定义、视图的定义、存储过程的定义和索引的定义等若干部分。",
-     ChoiceScreen::Form43, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form43, SetList::OneSet, ExtraType::Operation, 1},
 };
 
 static constexpr Section kChapter5[] = {
     {"查询",
      "    本部分主要掌握查询的概念，查询设计器的使用，以及查询的建立、运行与修改。",
-     ChoiceScreen::Form43, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form43, SetList::OneSet, ExtraType::Operation, 1},
     {"视图",
      "    本部分主要掌握视图的概念与建立，远程视图与连接，以及利用视图更新数据。",
-     ChoiceScreen::Form43, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form43, SetList::OneSet, ExtraType::Operation, 1},
 };
 
 static constexpr Section kChapter6[] = {
     {"程序与程序文件",
      "    本部分主要掌握程序与程序文件的概念，程序文件的建立与执行，以及INPUT、ACCEPT、WAIT等简单的输入输出命令。",
-     ChoiceScreen::Form43, SetList::OneSet, ExtraType::Application},
+     ChoiceScreen::Form43, SetList::OneSet, ExtraType::Application, 2},
     {"程序的基本结构",
      "    本部分主要掌握程序的三种基本结构，即顺序结构、选择结构和循环结构",
-     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Application},
+     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Application, 7},
     {"多模块程序",
      "    本部分主要掌握模块的定义与调用，参数传递，以及变量的作用域",
-     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Application},
+     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Application, 2},
     {"程序调试",
      "    本部分主要掌握调试器的使用，断点的设置，以及调试菜单的使用。",
-     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Application},
+     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Application, 1},
 };
 
 static constexpr Section kChapter7[] = {
@@ -119,16 +119,16 @@ static constexpr Section kChapter7[] = {
      ChoiceScreen::Form45, SetList::OneSet, ExtraType::None},
     {"VFP基类简介",
      "    本部分主要了解Visual FoxPro的基类，容器类与控件类，以及对象的事件。",
-     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Operation, 1},
     {"创建与管理表单",
      "    本部分主要掌握表单的创建与运行，表单的属性、方法和事件",
-     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Application},
+     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Application, 1},
     {"表单设计器",
      "    本部分主要掌握表单设计器的使用，控件的操作与布局，以及数据环境的设置。",
-     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Application},
+     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Application, 1},
     {"常用表单控件",
      "    本部分主要掌握常用表单控件的使用，包括标签、命令按钮、文本框、编辑框、复选框、选项按钮组、列表框、组合框、表格和页框等。",
-     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Application},
+     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Application, 3},
 };
 
 static constexpr Section kChapter8[] = {
@@ -137,22 +137,22 @@ static constexpr Section kChapter8[] = {
      ChoiceScreen::Form45, SetList::OneSet, ExtraType::None},
     {"下拉式菜单设计",
      "    本部分主要掌握下拉式菜单的设计方法，以及为顶层表单添加菜单。",
-     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Application},
+     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Application, 2},
     {"快捷菜单设计",
      "    本部分主要掌握快捷菜单的设计与调用。",
-     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Application},
+     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Application, 1},
 };
 
 static constexpr Section kChapter9[] = {
     {"创建报表",
      "    本部分主要掌握创建报表文件的三种方法，即报表向导、报表设计器和快速报表",
-     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Operation, 1},
     {"设计报表",
      "    本部分主要掌握报表的设计，包括报表带区的设置和报表控件的使用",
-     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Operation, 2},
     {"数据分组和多栏报表",
      "    本部分主要掌握数据分组报表和多栏报表的设计，以及报表的输出。",
-     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Operation},
+     ChoiceScreen::Form45, SetList::OneSet, ExtraType::Operation, 2},
 };
 
 static constexpr Section kChapter10[] = {
@@ -237,23 +237,24 @@ static constexpr Section kChapter14[] = {
 };
 
 // Chapters 6 and 12 share a caption; the study-subject screen tells them
-// apart by index, never by caption.
-const std::array<Chapter, 15> kChapterCatalog = {{
-    {"Visual FoxPro基础", kChapter0, ChoiceScreen::Form6, ExtraType::None},
-    {"Visual FoxPro系统初步", kChapter1, ChoiceScreen::Form6, ExtraType::Operation},
-    {"数据与数据运算", kChapter2, ChoiceScreen::Form6, ExtraType::Operation},
-    {"Visual FoxPro数据库及其操作", kChapter3, ChoiceScreen::Form6, ExtraType::Operation},
-    {"关系数据库标准语言SQL", kChapter4, ChoiceScreen::Form43, ExtraType::Operation},
-    {"查询与视图", kChapter5, ChoiceScreen::Form43, ExtraType::Operation},
-    {"程序设计基础", kChapter6, ChoiceScreen::Form45, ExtraType::Application},
-    {"表单设计与应用", kChapter7, ChoiceScreen::Form45, ExtraType::Application},
-    {"菜单设计与应用", kChapter8, ChoiceScreen::Form45, ExtraType::Application},
-    {"报表设计", kChapter9, ChoiceScreen::Form45, ExtraType::Operation},
-    {"开发应用程序", kChapter10, ChoiceScreen::Form45, ExtraType::None},
-    {"数据结构与算法", kChapter11, ChoiceScreen::Form40, ExtraType::None},
-    {"程序设计基础", kChapter12, ChoiceScreen::Form40, ExtraType::None},
-    {"软件工程基础", kChapter13, ChoiceScreen::Form40, ExtraType::None},
-    {"数据库设计基础", kChapter14, ChoiceScreen::Form40, ExtraType::None},
+// apart by index, never by caption. Chapter 6, split between two choice
+// screens, routes no choice practice while no section is chosen.
+constinit const std::array<Chapter, 15> kChapterCatalog = {{
+    {"Visual FoxPro基础", kChapter0, FillInScreen::Form5, ChoiceScreen::Form6, ExtraType::None},
+    {"Visual FoxPro系统初步", kChapter1, FillInScreen::Form5, ChoiceScreen::Form6, ExtraType::Operation},
+    {"数据与数据运算", kChapter2, FillInScreen::Form5, ChoiceScreen::Form6, ExtraType::Operation},
+    {"Visual FoxPro数据库及其操作", kChapter3, FillInScreen::Form5, ChoiceScreen::Form6, ExtraType::Operation},
+    {"关系数据库标准语言SQL", kChapter4, FillInScreen::Form5, ChoiceScreen::Form43, ExtraType::Operation},
+    {"查询与视图", kChapter5, FillInScreen::Form5, ChoiceScreen::Form43, ExtraType::Operation},
+    {"程序设计基础", kChapter6, FillInScreen::Form44, std::nullopt, ExtraType::Application},
+    {"表单设计与应用", kChapter7, FillInScreen::Form44, ChoiceScreen::Form45, ExtraType::Application},
+    {"菜单设计与应用", kChapter8, FillInScreen::Form44, ChoiceScreen::Form45, ExtraType::Application},
+    {"报表设计", kChapter9, FillInScreen::Form44, ChoiceScreen::Form45, ExtraType::Operation},
+    {"开发应用程序", kChapter10, FillInScreen::Form44, ChoiceScreen::Form45, ExtraType::None},
+    {"数据结构与算法", kChapter11, FillInScreen::Form5, ChoiceScreen::Form40, ExtraType::None},
+    {"程序设计基础", kChapter12, FillInScreen::Form5, ChoiceScreen::Form40, ExtraType::None},
+    {"软件工程基础", kChapter13, FillInScreen::Form5, ChoiceScreen::Form40, ExtraType::None},
+    {"数据库设计基础", kChapter14, FillInScreen::Form5, ChoiceScreen::Form40, ExtraType::None},
 }};
 
 }  // namespace shell

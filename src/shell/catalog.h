@@ -1,8 +1,9 @@
 #pragma once
 // The chapters and sections of synchronized training: one overview per section and
 // the routing of its practice, the one table the study-subject screen and the
-// practice screens' type switch read.
+// practice screens read through practice/routing.h.
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace shell {
 
 // Which choice-practice screen holds a section's questions.
 enum class ChoiceScreen { Form6, Form43, Form45, Form40 };
+
+// Which fill-in screen holds a chapter's fill-in questions.
+enum class FillInScreen { Form5, Form44 };
 
 // The set list that screen shows: "共一套"; "第一套" and "第二套"; or "第一套" alone.
 enum class SetList { OneSet, TwoSets, FirstSet };
@@ -24,13 +28,15 @@ struct Section {
     ChoiceScreen screen;
     SetList sets;
     ExtraType extra;
+    int taskSets = 0;  // how many sets of that extra type the task screen lists
 };
 
 struct Chapter {
     std::string_view caption;
     std::span<const Section> sections;
+    FillInScreen fillIn;
     // When no section of the list is chosen.
-    ChoiceScreen otherScreen;
+    std::optional<ChoiceScreen> otherScreen;
     ExtraType otherExtra;
 };
 

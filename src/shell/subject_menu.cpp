@@ -2,7 +2,6 @@
 
 #include "app/trainer.h"
 #include "practice/routing.h"
-#include "shell/catalog.h"
 
 namespace shell {
 
@@ -62,7 +61,7 @@ void SubjectMenu::design() {
             y = 120 + 24 * (i <= 5 ? i : i - 6);
         }
         Optton[i].move(x, y, x == 12 ? 198 : 110, 22);
-        Optton[i].setCaption(std::string(kChapterCatalog[static_cast<std::size_t>(i)].caption));
+        Optton[i].setCaption(std::string(practice::chapterAt(i)->caption));
         Optton[i].setFont({"宋体", 9, true});
     }
     List1.move(336, 10, 182, 314);
@@ -98,19 +97,14 @@ int SubjectMenu::chapter() {
 void SubjectMenu::Optton_Click() {
     List1.clear();
     Text1.setText("");
-    int i = chapter();
-    if (i >= 0)
-        for (const Section& s : kChapterCatalog[static_cast<std::size_t>(i)].sections) List1.addItem(std::string(s.name));
+    if (const Chapter* c = practice::chapterAt(chapter()))
+        for (const Section& s : c->sections) List1.addItem(std::string(s.name));
     List1.setListIndex(0);
     Command1.setEnabled(true);
 }
 
 void SubjectMenu::List1_Click() {
-    int i = chapter();
-    int k = List1.listIndex();
-    if (i < 0 || k < 0) return;
-    auto sections = kChapterCatalog[static_cast<std::size_t>(i)].sections;
-    if (static_cast<std::size_t>(k) < sections.size()) Text1.setText(std::string(sections[static_cast<std::size_t>(k)].overview));
+    if (const Section* s = practice::sectionAt(chapter(), List1.listIndex())) Text1.setText(std::string(s->overview));
 }
 
 void SubjectMenu::Command1_Click() {
@@ -119,14 +113,13 @@ void SubjectMenu::Command1_Click() {
         return;
     }
     int i = chapter();
-    if (i < 0) return;
-    t.Form6.Unload();
-    t.Form7.Unload();
-    t.Form5.Unload();
-    t.Form8.Unload();
-    t.CurrentQuestionNo = 0;
     int k = List1.listIndex();
-    practice::ChoicePracticeFrame& target = t.choiceScreen(practice::choiceScreenFor(i, k));
+    std::optional<ChoiceScreen> screen = practice::choiceScreenFor(i, k);
+    if (!screen) return;
+    for (const practice::PracticeScreenEntry& e : practice::kPracticeScreens)
+        if (e.unloadedByLaunch) t.practiceScreen(e.id).Unload();
+    t.CurrentQuestionNo = 0;
+    practice::ChoicePracticeFrame& target = t.choiceScreen(*screen);
     target.Label3.setCaption(Optton[i].caption());
     target.Label4.setCaption(List1.text());
     target.writeStartPrompt();

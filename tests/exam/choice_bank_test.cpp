@@ -6,23 +6,22 @@
 
 #include "content/lookup.h"
 #include "content/texts.h"
+#include "content/validator.h"
 #include "exam/choice_bank.h"
 #include "exam/mode_choice.h"
+#include "support/bank_support.h"
 #include "support/candidate.h"
+#include "support/text_support.h"
 
 namespace {
 
-using content::ChoiceBlock;
-using content::ChoiceQuestion;
-using Lines = std::vector<std::string>;
-using testing_support::splitLines;
-
-Lines lines(content::Text t) { return splitLines(std::string(t)); }
+using namespace testing_support;
 
 const ChoiceBlock& mockSet(int n) { return *content::find(exam::kMockChoiceBank, "", exam::mockSetName(n)); }
 
 struct SetFacts {
     const ChoiceBlock* set;
+    content::Text keyString;  // the key of questions 1 to 40
     std::map<char, int> keys;
     bool fullWidth;                       // "（A）" throughout
     std::set<int> noBlank;                // questions whose options follow "(A)" directly
@@ -31,33 +30,45 @@ struct SetFacts {
 };
 
 const SetFacts kFacts[6] = {
-    {&mockSet(1), {{'A', 10}, {'B', 11}, {'C', 8}, {'D', 11}}, false, {}, {}, {}},
-    {&mockSet(2),
+    {&mockSet(1), "ADACDBCBBDDDADBBBABACDDADCBACACBBDCACADB", {{'A', 10}, {'B', 11}, {'C', 8}, {'D', 11}}, false, {}, {},
+     {}},
+    {&mockSet(2), "AADBBCDBCDBBCBACABCBABBBDBDDCABCBDADACAB",
      {{'A', 9}, {'B', 15}, {'C', 8}, {'D', 8}},
      false,
      {36, 37, 38, 39, 40},
      {},
      {{16, 17, 18, 19, 20, 21, 23, 24, 26, 27}, {39, 40}}},
-    {&mockSet(3), {{'A', 9}, {'B', 14}, {'C', 12}, {'D', 5}}, true, {}, {}, {{33, 34, 35}, {37, 38, 39, 40}}},
-    {&mockSet(4),
+    {&mockSet(3), "CCCCDBDBCBDCACCBBADBAACBBCBACBBBDABAACBA", {{'A', 9}, {'B', 14}, {'C', 12}, {'D', 5}}, true, {}, {},
+     {{33, 34, 35}, {37, 38, 39, 40}}},
+    {&mockSet(4), "DBCDADCBDBDACCBABBDDADCBDCDCCBDABADDAAAB",
      {{'A', 9}, {'B', 10}, {'C', 8}, {'D', 13}},
      false,
      {5, 17, 19, 24, 28, 30, 35, 36, 37, 38, 39, 40},
      {},
      {{33, 34, 35, 38, 39, 40}}},
-    {&mockSet(5),
+    {&mockSet(5), "CBCBBCCBCBCDCBDDABDDBACBDADCDAABDBACBABD",
      {{'A', 7}, {'B', 13}, {'C', 10}, {'D', 10}},
      false,
      {5, 15, 17, 19, 20, 24, 25, 28, 29, 30, 34, 36, 37, 38, 39, 40},
      {{14, 3}, {31, 0}},
      {{39, 40}}},
-    {&mockSet(6),
+    {&mockSet(6), "CCACCBDDDCACDBCDBDCBDADCDBDACBBCBAAACBAB",
      {{'A', 8}, {'B', 10}, {'C', 12}, {'D', 10}},
      false,
      {1, 13, 14, 16, 18, 19, 20, 21},
      {{30, 1}},
      {{33, 34, 35}, {39, 40}}},
 };
+
+TEST(ChoiceBank, EverySetPassesTheValidatorWithItsKeys) {
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE("set " + std::to_string(n));
+        content::Forms forms;
+        forms.numbered = false;
+        forms.fullWidthPrefixes = kFacts[n - 1].fullWidth;
+        EXPECT_EQ(content::checkChoiceBlock(*kFacts[n - 1].set, kFacts[n - 1].keyString, forms), std::vector<std::string>{});
+    }
+}
 
 bool hasEdgeBreak(content::Text s) {
     return !s.empty() && (s.front() == '\r' || s.front() == '\n' || s.back() == '\r' || s.back() == '\n');

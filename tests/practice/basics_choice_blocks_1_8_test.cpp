@@ -14,16 +14,12 @@
 #include "content/lookup.h"
 #include "content/validator.h"
 #include "practice/banks/basics_choice_bank.h"
+#include "support/bank_support.h"
 #include "support/text_support.h"
 
 namespace {
 
 using namespace testing_support;
-
-using content::ChoiceBlock;
-using content::ChoiceQuestion;
-using content::Text;
-using Lines = std::vector<std::string>;
 
 constexpr Text kChapter = "数据结构与算法";
 
@@ -36,14 +32,14 @@ struct BlockFacts {
 };
 
 const BlockFacts kFacts[] = {
-    {&practice::kForm40Block1, "算法", "ABDACABBCD", 4, {10}},
-    {&practice::kForm40Block2, "数据结构的基本概念", "BCADCDABDB", 4, {}},
-    {&practice::kForm40Block3, "线性表及其顺序存储结构", "BCBCDAAACD", 4, {}},
-    {&practice::kForm40Block4, "栈和队列", "CBABACCDABDD", 3, {}},
-    {&practice::kForm40Block5, "线性链表", "CDBBACADDB", 3, {}},
-    {&practice::kForm40Block6, "树与二叉树", "DBCDACBABCACBABCDDAA", 3, {7}},
-    {&practice::kForm40Block7, "查找技术", "CBABAACDDDCB", 3, {}},
-    {&practice::kForm40Block8, "排序技术", "ABDBCADACBDC", 3, {}},
+    {&practice::kForm40Block1, "算法", keys::kForm40Block1, 4, {10}},
+    {&practice::kForm40Block2, "数据结构的基本概念", keys::kForm40Block2, 4, {}},
+    {&practice::kForm40Block3, "线性表及其顺序存储结构", keys::kForm40Block3, 4, {}},
+    {&practice::kForm40Block4, "栈和队列", keys::kForm40Block4, 3, {}},
+    {&practice::kForm40Block5, "线性链表", keys::kForm40Block5, 3, {}},
+    {&practice::kForm40Block6, "树与二叉树", keys::kForm40Block6, 3, {7}},
+    {&practice::kForm40Block7, "查找技术", keys::kForm40Block7, 3, {}},
+    {&practice::kForm40Block8, "排序技术", keys::kForm40Block8, 3, {}},
 };
 
 const ChoiceQuestion& question(int block, int k) {

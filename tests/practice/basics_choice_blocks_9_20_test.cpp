@@ -12,17 +12,13 @@
 #include "content/lookup.h"
 #include "content/validator.h"
 #include "practice/banks/basics_choice_bank.h"
+#include "support/bank_support.h"
 #include "support/candidate.h"
 #include "support/text_support.h"
 
 namespace {
 
 using namespace testing_support;
-
-using content::ChoiceBlock;
-using content::ChoiceQuestion;
-using content::Text;
-using Lines = std::vector<std::string>;
 
 std::vector<std::string> split(const std::string& s, const std::string& by) {
     std::vector<std::string> out;
@@ -86,20 +82,20 @@ const std::vector<Section>& sections() {
         {.block = &practice::kForm40Block9,
          .chapter = "程序设计基础",
          .section = "程序设计方法与风格",
-         .keys = "BDACBDDCAC",
+         .keys = keys::kForm40Block9,
          .endsWithMarker = {2},
          .explanations = {{4, {zeros(10), 10}}, {7, {zeros(3), 3}}}},
         {.block = &practice::kForm40Block10,
          .chapter = "程序设计基础",
          .section = "结构化程序设计",
-         .keys = "ACDABBCCBD",
+         .keys = keys::kForm40Block10,
          .underscores = {{7, 11}},
          .endsWithMarker = {1, 2, 3},
          .markerInside = {6, 7}},
         {.block = &practice::kForm40Block11,
          .chapter = "程序设计基础",
          .section = "面向对象的程序设计",
-         .keys = "BCBACBDBAD",
+         .keys = keys::kForm40Block11,
          .endsWithMarker = {1, 2, 3},
          .markerInside = {6, 9},
          .explanations = {{5, {zeros(2)}},
@@ -111,7 +107,7 @@ const std::vector<Section>& sections() {
         {.block = &practice::kForm40Block12,
          .chapter = "软件工程基础",
          .section = "软件工程基本概念",
-         .keys = "BDACCDADCB",
+         .keys = keys::kForm40Block12,
          .tight = {{4, "ABCD"}, {5, "ABCD"}, {6, "ABCD"}},
          .endsWithMarker = {2, 5},
          .questionMark = {2, 5},
@@ -119,7 +115,7 @@ const std::vector<Section>& sections() {
         {.block = &practice::kForm40Block13,
          .chapter = "软件工程基础",
          .section = "结构化分析方法",
-         .keys = "CADBCBADCD",
+         .keys = keys::kForm40Block13,
          .tight = {{1, "ABCD"}, {2, "ABCD"}, {3, "ABCD"}, {4, "ABCD"}, {5, "ABCD"}},
          .blankAfterNumber = {2},
          .endsWithMarker = {3, 7},
@@ -127,14 +123,14 @@ const std::vector<Section>& sections() {
         {.block = &practice::kForm40Block14,
          .chapter = "软件工程基础",
          .section = "结构化设计方法",
-         .keys = "ABCDCABDAD",
+         .keys = keys::kForm40Block14,
          .endsWithMarker = {4, 8},
          .questionMark = {4, 8},
          .explanations = {{10, {zeros(5), 5, true}}}},
         {.block = &practice::kForm40Block15,
          .chapter = "软件工程基础",
          .section = "软件测试",
-         .keys = "BDACBCABACADBCB",
+         .keys = keys::kForm40Block15,
          .tight = {{6, "ABCD"}, {7, "ABCD"}},
          .asciiMarker = {1, 2, 3, 4},
          .endsWithMarker = {2, 5, 9},
@@ -143,7 +139,7 @@ const std::vector<Section>& sections() {
         {.block = &practice::kForm40Block16,
          .chapter = "软件工程基础",
          .section = "程序调试",
-         .keys = "DACDBCDA",
+         .keys = keys::kForm40Block16,
          .asciiMarker = {2, 3, 4},
          .endsWithMarker = {3, 5},
          .questionMark = {3, 5},
@@ -151,7 +147,7 @@ const std::vector<Section>& sections() {
         {.block = &practice::kForm40Block17,
          .chapter = "数据库设计基础",
          .section = "数据库系统的基本概念",
-         .keys = "ABCDDCABABDABCD",
+         .keys = keys::kForm40Block17,
          .tight = {{2, "ABCD"}, {3, "ABCD"}, {4, "ABCD"}, {5, "ABC"}, {6, "ABCD"}, {7, "ABCD"}},
          .markerInside = {10},
          .explanations = {{6, {{2}}},
@@ -161,7 +157,7 @@ const std::vector<Section>& sections() {
         {.block = &practice::kForm40Block18,
          .chapter = "数据库设计基础",
          .section = "数据模型",
-         .keys = "BCBCAADCBBAABDA",
+         .keys = keys::kForm40Block18,
          .tight = {{1, "ABCD"}, {2, "ABCD"}, {3, "ABCD"}, {4, "ABCD"}, {5, "ABCD"}, {6, "ABCD"}},
          .underscores = {{8, 8}, {9, 7}, {10, 8}, {11, 8}, {12, 5}, {13, 7}, {14, 8}, {15, 9}},
          .endsWithMarker = {2},
@@ -175,14 +171,14 @@ const std::vector<Section>& sections() {
         {.block = &practice::kForm40Block19,
          .chapter = "数据库设计基础",
          .section = "关系代数",
-         .keys = "ADCBCBCAAD",
+         .keys = keys::kForm40Block19,
          .tight = {{1, "ABCD"}, {2, "ABCD"}, {3, "ABCD"}, {4, "ABCD"}},
          .blankAfterNumber = {4},
          .underscores = {{6, 8}, {7, 8}, {8, 9}, {9, 7}, {10, 9}}},
         {.block = &practice::kForm40Block20,
          .chapter = "数据库设计基础",
          .section = "数据库设计与管理",
-         .keys = "DBCABDCACB",
+         .keys = keys::kForm40Block20,
          .tight = {{2, "ABCD"}},
          .underscores = {{5, 8}, {6, 9}, {7, 10}, {8, 9}, {9, 10}, {10, 7}},
          .markerInside = {4, 6, 7, 8, 10},

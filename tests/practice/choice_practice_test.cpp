@@ -2,11 +2,15 @@
 // its questions, judging, the analysis window, the set list and "返回".
 #include <gtest/gtest.h>
 
+#include <set>
+#include <stdexcept>
+
 #include "content/lookup.h"
 #include "content/texts.h"
 #include "practice/banks/vfp_intro_choice_bank.h"
 #include "practice/choice_practice.h"
 #include "practice/fill_in_practice.h"
+#include "support/bank_support.h"
 #include "support/candidate.h"
 
 namespace {
@@ -38,30 +42,30 @@ struct Practice : ::testing::Test {
 struct BlockRow {
     const char* name;
     int chapter, section, set;
-    const char* keys;  // one letter per question
+    content::Text keys;  // one letter per question
 };
 
 // Every block of the screen with its key string, in the screen's order.
 const BlockRow kBlocks[] = {
-    {"DatabaseBasics", 0, 0, 0, "DACADCBCADDCCCDD"},
-    {"RelationalDatabases", 0, 1, 0, "ADCADDBBBDDCCAA"},
-    {"DatabaseDesign", 0, 2, 0, "DBDDCADC"},
-    {"SystemOverview", 0, 3, 0, "ACABCBCD"},
-    {"Installation", 1, 0, 0, "CAB"},
-    {"UserInterface", 1, 1, 0, "BDDDB"},
-    {"ProjectManager", 1, 2, 0, "BDADBBCCDDAC"},
-    {"Wizards", 1, 3, 0, "DDB"},
-    {"ConstantsFirstSet", 2, 0, 0, "DCDCCDCABDACBADBBDACDC"},
-    {"ConstantsSecondSet", 2, 0, 1, "BCCDCCDCDCBCCCCCAABA"},
-    {"Expressions", 2, 1, 0, "BBABDABBACDBDDAABADC"},
-    {"FunctionsFirstSet", 2, 2, 0, "BCBADCDBDDACBACAADDD"},
-    {"FunctionsSecondSet", 2, 2, 1, "ACBADBAACBCDBBBCBCBC"},
-    {"Databases", 3, 0, 0, "BADCDCDACAAACBD"},
-    {"Tables", 3, 1, 0, "DCBCBDDCABDADBBACDACBDCBA"},
-    {"TableOperations", 3, 2, 0, "ABADCBCAABBACBCCDDBDCCC"},
-    {"IndexesFirstSet", 3, 3, 0, "DAACBAADDBCBACAABBCC"},
-    {"IndexesSecondSet", 3, 3, 1, "CAADDADABCBACDDADAAC"},
-    {"Integrity", 3, 4, 0, "DBDDACBADBDCAABDDBBD"},
+    {"DatabaseBasics", 0, 0, 0, keys::kForm6Block1},
+    {"RelationalDatabases", 0, 1, 0, keys::kForm6Block2},
+    {"DatabaseDesign", 0, 2, 0, keys::kForm6Block3},
+    {"SystemOverview", 0, 3, 0, keys::kForm6Block4},
+    {"Installation", 1, 0, 0, keys::kForm6Block5},
+    {"UserInterface", 1, 1, 0, keys::kForm6Block6},
+    {"ProjectManager", 1, 2, 0, keys::kForm6Block7},
+    {"Wizards", 1, 3, 0, keys::kForm6Block8},
+    {"ConstantsFirstSet", 2, 0, 0, keys::kForm6Block9},
+    {"ConstantsSecondSet", 2, 0, 1, keys::kForm6Block10},
+    {"Expressions", 2, 1, 0, keys::kForm6Block11},
+    {"FunctionsFirstSet", 2, 2, 0, keys::kForm6Block12},
+    {"FunctionsSecondSet", 2, 2, 1, keys::kForm6Block13},
+    {"Databases", 3, 0, 0, keys::kForm6Block14},
+    {"Tables", 3, 1, 0, keys::kForm6Block15},
+    {"TableOperations", 3, 2, 0, keys::kForm6Block16},
+    {"IndexesFirstSet", 3, 3, 0, keys::kForm6Block17},
+    {"IndexesSecondSet", 3, 3, 1, keys::kForm6Block18},
+    {"Integrity", 3, 4, 0, keys::kForm6Block19},
 };
 
 class Blocks : public Practice, public ::testing::WithParamInterface<BlockRow> {};
@@ -304,6 +308,41 @@ TEST_P(Switches, HandTheSectionToItsTarget) {
 
 INSTANTIATE_TEST_SUITE_P(TypeSwitch, Switches, ::testing::ValuesIn(kSwitches),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PracticeScreens, TheListHoldsTheEightInTheOrderReturnUnloadsThem) {
+    Candidate c;
+    Names all, launch;
+    for (const practice::PracticeScreenEntry& e : practice::kPracticeScreens) {
+        all.push_back(c.app.practiceScreen(e.id).name());
+        if (e.unloadedByLaunch) launch.push_back(all.back());
+    }
+    EXPECT_EQ(all, (Names{"Form7", "Form5", "Form6", "Form8", "Form40", "Form43", "Form44", "Form45"}));
+    EXPECT_EQ(launch, (Names{"Form7", "Form5", "Form6", "Form8"}));
+}
+
+// Outside the cells marked irregular a switch unloads the first listed screen of
+// each of the two types it neither leaves nor enters, and nothing on its own type.
+TEST(TypeSwitch, TheUnloadTableKeepsItsRuleOutsideTheMarkedCells) {
+    using practice::QuestionType;
+    Candidate c;
+    auto first = [&](QuestionType type) {
+        for (const practice::PracticeScreenEntry& e : practice::kPracticeScreens)
+            if (c.app.practiceScreen(e.id).serves() == type) return e.id;
+        throw std::logic_error("no screen of that type");
+    };
+    const QuestionType types[] = {QuestionType::Choice, QuestionType::FillIn, QuestionType::Operation,
+                                  QuestionType::Application};
+    for (QuestionType from : types)
+        for (QuestionType to : types) {
+            std::set<practice::PracticeId> rule;
+            if (from != to)
+                for (QuestionType other : types)
+                    if (other != from && other != to) rule.insert(first(other));
+            const practice::SwitchUnloads& u = practice::switchUnloads(from, to);
+            const std::set<practice::PracticeId> cell(u.screens.begin(), u.screens.begin() + static_cast<long>(u.count));
+            EXPECT_EQ(cell != rule, u.irregular) << static_cast<int>(from) << " to " << static_cast<int>(to);
+        }
+}
 
 TEST(TypeSwitch, ReselectingTheOwnTypeOnlyStartsTheCounterAgain) {
     Candidate c;

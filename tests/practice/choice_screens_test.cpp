@@ -12,6 +12,7 @@
 #include "practice/banks/vfp_data_choice_bank.h"
 #include "practice/banks/vfp_programming_choice_bank.h"
 #include "practice/choice_practice.h"
+#include "support/bank_support.h"
 #include "support/candidate.h"
 
 namespace {
@@ -78,62 +79,62 @@ struct SectionRow {
     int set;
     const char* chapterCaption;
     const char* sectionCaption;
-    const char* keys;  // one letter per question
+    content::Text keys;  // one letter per question
 };
 
 // Every section of the three screens with its literal key string.
 const SectionRow kSections[] = {
-    {"FreeTables", "Form43", 3, 5, nullptr, 0, "Visual FoxPro数据库及其操作", "自由表", "CADBBDBD"},
-    {"SeveralTables", "Form43", 3, 6, nullptr, 0, "Visual FoxPro数据库及其操作", "多个表的同时使用", "CDBCCDCACCAA"},
-    {"Sorting", "Form43", 3, 7, nullptr, 0, "Visual FoxPro数据库及其操作", "排序", "DBC"},
-    {"SqlOverview", "Form43", 4, 0, nullptr, 0, "关系数据库标准语言SQL", "SQL 概述", "ADCABDBBDC"},
+    {"FreeTables", "Form43", 3, 5, nullptr, 0, "Visual FoxPro数据库及其操作", "自由表", keys::kForm43Block1},
+    {"SeveralTables", "Form43", 3, 6, nullptr, 0, "Visual FoxPro数据库及其操作", "多个表的同时使用", keys::kForm43Block2},
+    {"Sorting", "Form43", 3, 7, nullptr, 0, "Visual FoxPro数据库及其操作", "排序", keys::kForm43Block3},
+    {"SqlOverview", "Form43", 4, 0, nullptr, 0, "关系数据库标准语言SQL", "SQL 概述", keys::kForm43Block4},
     {"QueriesFirstSet", "Form43", 4, 1, nullptr, 0, "关系数据库标准语言SQL", "查询功能",
-     "ABCCBADDBCDAACBCABBCAABBCCBAABBADADC"},
+     keys::kForm43Block5},
     {"QueriesSecondSet", "Form43", 4, 1, "第二套", 1, "关系数据库标准语言SQL", "查询功能",
-     "CCCACDADDBAAABADBCBDCCDDBCADCDDAADAC"},
-    {"Manipulation", "Form43", 4, 2, nullptr, 0, "关系数据库标准语言SQL", "操作功能", "ADAABDAADB"},
-    {"Definition", "Form43", 4, 3, nullptr, 0, "关系数据库标准语言SQL", "定义功能", "DBDABDABBCBDCBBCCCBBAADBA"},
-    {"Query", "Form43", 5, 0, nullptr, 0, "查询与视图", "查询", "ADCBABDCACDDDDCBCBCCAAD"},
-    {"Views", "Form43", 5, 1, nullptr, 0, "查询与视图", "视图", "ADBCAAADDDCDDCBBDD"},
-    {"ProgramFiles", "Form43", 6, 0, nullptr, 0, "程序设计基础", "程序与程序文件", "ACBAACAABB"},
+     keys::kForm43Block6},
+    {"Manipulation", "Form43", 4, 2, nullptr, 0, "关系数据库标准语言SQL", "操作功能", keys::kForm43Block7},
+    {"Definition", "Form43", 4, 3, nullptr, 0, "关系数据库标准语言SQL", "定义功能", keys::kForm43Block8},
+    {"Query", "Form43", 5, 0, nullptr, 0, "查询与视图", "查询", keys::kForm43Block9},
+    {"Views", "Form43", 5, 1, nullptr, 0, "查询与视图", "视图", keys::kForm43Block10},
+    {"ProgramFiles", "Form43", 6, 0, nullptr, 0, "程序设计基础", "程序与程序文件", keys::kForm43Block11},
 
-    {"BasicStructures", "Form45", 6, 1, nullptr, 0, "程序设计基础", "程序的基本结构", "ADCBCCBBDBCCDBBACCB"},
-    {"Modules", "Form45", 6, 2, nullptr, 0, "程序设计基础", "多模块程序", "DCACCCCCCCCDDDADDBBBDC"},
-    {"ProgramDebugging", "Form45", 6, 3, nullptr, 0, "程序设计基础", "程序调试", "ADABCBB"},
-    {"ObjectConcepts", "Form45", 7, 0, nullptr, 0, "表单设计与应用", "面向对象的概念", "ACDAD"},
-    {"BaseClasses", "Form45", 7, 1, nullptr, 0, "表单设计与应用", "VFP基类简介", "ABADCDACBDBDDCAB"},
-    {"CreatingForms", "Form45", 7, 2, nullptr, 0, "表单设计与应用", "创建与管理表单", "AABDADACDDCBBBABDCADDACDBACD"},
-    {"FormDesigner", "Form45", 7, 3, nullptr, 0, "表单设计与应用", "表单设计器", "ABCBBBBCDDAABCD"},
-    {"FormControls", "Form45", 7, 4, nullptr, 0, "表单设计与应用", "常用表单控件", "DCDBDDABAAABDDCCDCBDBABADACACA"},
-    {"SystemMenu", "Form45", 8, 0, nullptr, 0, "菜单设计与应用", "VFP系统菜单", "BCDCCDDAAAAD"},
-    {"DropDownMenus", "Form45", 8, 1, nullptr, 0, "菜单设计与应用", "下拉式菜单设计", "AAABCBADADCBCDBCBDB"},
-    {"ShortcutMenus", "Form45", 8, 2, nullptr, 0, "菜单设计与应用", "快捷菜单设计", "BAD"},
-    {"CreatingReports", "Form45", 9, 0, nullptr, 0, "报表设计", "创建报表", "BBBDCDABDDBAC"},
-    {"DesigningReports", "Form45", 9, 1, nullptr, 0, "报表设计", "设计报表", "ABBAABBBBBCDAAAD"},
-    {"GroupedReports", "Form45", 9, 2, nullptr, 0, "报表设计", "数据分组和多栏报表", "BBCCBACCDCD"},
-    {"ApplicationProject", "Form45", 10, 0, nullptr, 0, "开发应用程序", "应用项目综合实践", "DACABBACABCDCACDBCB"},
-    {"ApplicationBuilder", "Form45", 10, 1, nullptr, 0, "开发应用程序", "应用程序生成器", "DDCADADD"},
+    {"BasicStructures", "Form45", 6, 1, nullptr, 0, "程序设计基础", "程序的基本结构", keys::kForm45Block1},
+    {"Modules", "Form45", 6, 2, nullptr, 0, "程序设计基础", "多模块程序", keys::kForm45Block2},
+    {"ProgramDebugging", "Form45", 6, 3, nullptr, 0, "程序设计基础", "程序调试", keys::kForm45Block3},
+    {"ObjectConcepts", "Form45", 7, 0, nullptr, 0, "表单设计与应用", "面向对象的概念", keys::kForm45Block4},
+    {"BaseClasses", "Form45", 7, 1, nullptr, 0, "表单设计与应用", "VFP基类简介", keys::kForm45Block5},
+    {"CreatingForms", "Form45", 7, 2, nullptr, 0, "表单设计与应用", "创建与管理表单", keys::kForm45Block6},
+    {"FormDesigner", "Form45", 7, 3, nullptr, 0, "表单设计与应用", "表单设计器", keys::kForm45Block7},
+    {"FormControls", "Form45", 7, 4, nullptr, 0, "表单设计与应用", "常用表单控件", keys::kForm45Block8},
+    {"SystemMenu", "Form45", 8, 0, nullptr, 0, "菜单设计与应用", "VFP系统菜单", keys::kForm45Block9},
+    {"DropDownMenus", "Form45", 8, 1, nullptr, 0, "菜单设计与应用", "下拉式菜单设计", keys::kForm45Block10},
+    {"ShortcutMenus", "Form45", 8, 2, nullptr, 0, "菜单设计与应用", "快捷菜单设计", keys::kForm45Block11},
+    {"CreatingReports", "Form45", 9, 0, nullptr, 0, "报表设计", "创建报表", keys::kForm45Block12},
+    {"DesigningReports", "Form45", 9, 1, nullptr, 0, "报表设计", "设计报表", keys::kForm45Block13},
+    {"GroupedReports", "Form45", 9, 2, nullptr, 0, "报表设计", "数据分组和多栏报表", keys::kForm45Block14},
+    {"ApplicationProject", "Form45", 10, 0, nullptr, 0, "开发应用程序", "应用项目综合实践", keys::kForm45Block15},
+    {"ApplicationBuilder", "Form45", 10, 1, nullptr, 0, "开发应用程序", "应用程序生成器", keys::kForm45Block16},
 
-    {"Algorithms", "Form40", 11, 0, nullptr, 0, "数据结构与算法", "算法", "ABDACABBCD"},
-    {"DataStructures", "Form40", 11, 1, nullptr, 0, "数据结构与算法", "数据结构的基本概念", "BCADCDABDB"},
-    {"LinearLists", "Form40", 11, 2, nullptr, 0, "数据结构与算法", "线性表及其顺序存储结构", "BCBCDAAACD"},
-    {"StacksAndQueues", "Form40", 11, 3, nullptr, 0, "数据结构与算法", "栈和队列", "CBABACCDABDD"},
-    {"LinkedLists", "Form40", 11, 4, nullptr, 0, "数据结构与算法", "线性链表", "CDBBACADDB"},
-    {"Trees", "Form40", 11, 5, nullptr, 0, "数据结构与算法", "树与二叉树", "DBCDACBABCACBABCDDAA"},
-    {"Searching", "Form40", 11, 6, nullptr, 0, "数据结构与算法", "查找技术", "CBABAACDDDCB"},
-    {"Sorts", "Form40", 11, 7, nullptr, 0, "数据结构与算法", "排序技术", "ABDBCADACBDC"},
-    {"ProgrammingStyle", "Form40", 12, 0, nullptr, 0, "程序设计基础", "程序设计方法与风格", "BDACBDDCAC"},
-    {"StructuredProgramming", "Form40", 12, 1, nullptr, 0, "程序设计基础", "结构化程序设计", "ACDABBCCBD"},
-    {"ObjectOriented", "Form40", 12, 2, nullptr, 0, "程序设计基础", "面向对象的程序设计", "BCBACBDBAD"},
-    {"SoftwareEngineering", "Form40", 13, 0, nullptr, 0, "软件工程基础", "软件工程基本概念", "BDACCDADCB"},
-    {"StructuredAnalysis", "Form40", 13, 1, nullptr, 0, "软件工程基础", "结构化分析方法", "CADBCBADCD"},
-    {"StructuredDesign", "Form40", 13, 2, nullptr, 0, "软件工程基础", "结构化设计方法", "ABCDCABDAD"},
-    {"Testing", "Form40", 13, 3, nullptr, 0, "软件工程基础", "软件测试", "BDACBCABACADBCB"},
-    {"Debugging", "Form40", 13, 4, nullptr, 0, "软件工程基础", "程序调试", "DACDBCDA"},
-    {"DatabaseConcepts", "Form40", 14, 0, nullptr, 0, "数据库设计基础", "数据库系统的基本概念", "ABCDDCABABDABCD"},
-    {"DataModels", "Form40", 14, 1, nullptr, 0, "数据库设计基础", "数据模型", "BCBCAADCBBAABDA"},
-    {"RelationalAlgebra", "Form40", 14, 2, nullptr, 0, "数据库设计基础", "关系代数", "ADCBCBCAAD"},
-    {"DatabaseDesign", "Form40", 14, 3, nullptr, 0, "数据库设计基础", "数据库设计与管理", "DBCABDCACB"},
+    {"Algorithms", "Form40", 11, 0, nullptr, 0, "数据结构与算法", "算法", keys::kForm40Block1},
+    {"DataStructures", "Form40", 11, 1, nullptr, 0, "数据结构与算法", "数据结构的基本概念", keys::kForm40Block2},
+    {"LinearLists", "Form40", 11, 2, nullptr, 0, "数据结构与算法", "线性表及其顺序存储结构", keys::kForm40Block3},
+    {"StacksAndQueues", "Form40", 11, 3, nullptr, 0, "数据结构与算法", "栈和队列", keys::kForm40Block4},
+    {"LinkedLists", "Form40", 11, 4, nullptr, 0, "数据结构与算法", "线性链表", keys::kForm40Block5},
+    {"Trees", "Form40", 11, 5, nullptr, 0, "数据结构与算法", "树与二叉树", keys::kForm40Block6},
+    {"Searching", "Form40", 11, 6, nullptr, 0, "数据结构与算法", "查找技术", keys::kForm40Block7},
+    {"Sorts", "Form40", 11, 7, nullptr, 0, "数据结构与算法", "排序技术", keys::kForm40Block8},
+    {"ProgrammingStyle", "Form40", 12, 0, nullptr, 0, "程序设计基础", "程序设计方法与风格", keys::kForm40Block9},
+    {"StructuredProgramming", "Form40", 12, 1, nullptr, 0, "程序设计基础", "结构化程序设计", keys::kForm40Block10},
+    {"ObjectOriented", "Form40", 12, 2, nullptr, 0, "程序设计基础", "面向对象的程序设计", keys::kForm40Block11},
+    {"SoftwareEngineering", "Form40", 13, 0, nullptr, 0, "软件工程基础", "软件工程基本概念", keys::kForm40Block12},
+    {"StructuredAnalysis", "Form40", 13, 1, nullptr, 0, "软件工程基础", "结构化分析方法", keys::kForm40Block13},
+    {"StructuredDesign", "Form40", 13, 2, nullptr, 0, "软件工程基础", "结构化设计方法", keys::kForm40Block14},
+    {"Testing", "Form40", 13, 3, nullptr, 0, "软件工程基础", "软件测试", keys::kForm40Block15},
+    {"Debugging", "Form40", 13, 4, nullptr, 0, "软件工程基础", "程序调试", keys::kForm40Block16},
+    {"DatabaseConcepts", "Form40", 14, 0, nullptr, 0, "数据库设计基础", "数据库系统的基本概念", keys::kForm40Block17},
+    {"DataModels", "Form40", 14, 1, nullptr, 0, "数据库设计基础", "数据模型", keys::kForm40Block18},
+    {"RelationalAlgebra", "Form40", 14, 2, nullptr, 0, "数据库设计基础", "关系代数", keys::kForm40Block19},
+    {"DatabaseDesign", "Form40", 14, 3, nullptr, 0, "数据库设计基础", "数据库设计与管理", keys::kForm40Block20},
 };
 
 class Sections : public ::testing::TestWithParam<SectionRow> {};

@@ -13,15 +13,12 @@
 #include "content/texts.h"
 #include "content/validator.h"
 #include "practice/banks/vfp_data_choice_bank.h"
+#include "support/bank_support.h"
 #include "support/text_support.h"
 
 namespace {
 
 using namespace testing_support;
-
-using content::ChoiceBlock;
-using content::ChoiceQuestion;
-using content::Text;
 
 constexpr Text kTablesChapter = "Visual FoxPro数据库及其操作";
 constexpr Text kSqlChapter = "关系数据库标准语言SQL";
@@ -46,13 +43,13 @@ struct BlockFacts {
 
 const std::vector<BlockFacts>& facts() {
     static const std::vector<BlockFacts> all = {
-        {&practice::kForm43Block1, kTablesChapter, "自由表", content::kAnySet, "CADBBDBD", {}, {}, 2, "bbbbbbbb"},
-        {&practice::kForm43Block2, kTablesChapter, "多个表的同时使用", content::kAnySet, "CDBCCDCACCAA", {}, {}, 2,
+        {&practice::kForm43Block1, kTablesChapter, "自由表", content::kAnySet, keys::kForm43Block1, {}, {}, 2, "bbbbbbbb"},
+        {&practice::kForm43Block2, kTablesChapter, "多个表的同时使用", content::kAnySet, keys::kForm43Block2, {}, {}, 2,
          "fppppbbbppbb"},
-        {&practice::kForm43Block3, kTablesChapter, "排序", content::kAnySet, "DBC", {}, {2}, 3, "bbb"},
-        {&practice::kForm43Block4, kSqlChapter, "SQL 概述", content::kAnySet, "ADCABDBBDC", {}, {1, 2, 4, 7}, 3,
+        {&practice::kForm43Block3, kTablesChapter, "排序", content::kAnySet, keys::kForm43Block3, {}, {2}, 3, "bbb"},
+        {&practice::kForm43Block4, kSqlChapter, "SQL 概述", content::kAnySet, keys::kForm43Block4, {}, {1, 2, 4, 7}, 3,
          "fbbbbbbfff"},
-        {&practice::kForm43Block5, kSqlChapter, "查询功能", 0, "ABCCBADDBCDAACBCABBCAABBCCBAABBADADC", {7, 10, 20},
+        {&practice::kForm43Block5, kSqlChapter, "查询功能", 0, keys::kForm43Block5, {7, 10, 20},
          {1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31}, 3,
          "bffwbfffffbffffbbfbfffffffffffffffff"},
     };

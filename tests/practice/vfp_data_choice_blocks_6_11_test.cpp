@@ -14,15 +14,12 @@
 #include "content/texts.h"
 #include "content/validator.h"
 #include "practice/banks/vfp_data_choice_bank.h"
+#include "support/bank_support.h"
 #include "support/text_support.h"
 
 namespace {
 
 using namespace testing_support;
-
-using content::ChoiceBlock;
-using content::ChoiceQuestion;
-using content::Text;
 
 constexpr Text kSqlChapter = "关系数据库标准语言SQL";
 
@@ -79,18 +76,18 @@ struct BlockFacts {
 
 const std::vector<BlockFacts>& facts() {
     static const std::vector<BlockFacts> all = {
-        {&secondQueries(), kSqlChapter, "查询功能", 1, "CCCACDADDBAAABADBCBDCCDDBCADCDDAADAC", {20},
+        {&secondQueries(), kSqlChapter, "查询功能", 1, keys::kForm43Block6, {20},
          "000011000000000000000000000001111111", "bwppbppppppppppppppppppppppppppppppp",
          {{8, 7}, {23, 7}, {24, 7}, {11, 8}, {13, 8}, {14, 8}, {15, 8}, {32, 6}, {33, 6}, {34, 6}, {35, 6}, {36, 6}}},
-        {&manipulation(), kSqlChapter, "操作功能", content::kAnySet, "ADAABDAADB", {}, "0011111000", "bbbibppppp",
+        {&manipulation(), kSqlChapter, "操作功能", content::kAnySet, keys::kForm43Block7, {}, "0011111000", "bbbibppppp",
          {{6, 8}}},
-        {&definition(), kSqlChapter, "定义功能", content::kAnySet, "DBDABDABBCBDCBBCCCBBAADBA", {},
+        {&definition(), kSqlChapter, "定义功能", content::kAnySet, keys::kForm43Block8, {},
          "0010110011000000110010101", "bbbppppbppbpppppppppppcpp", {{18, 8}}},
-        {&queries(), "查询与视图", "查询", content::kAnySet, "ADCBABDCACDDDDCBCBCCAAD", {}, "00111222211111111111111",
+        {&queries(), "查询与视图", "查询", content::kAnySet, keys::kForm43Block9, {}, "00111222211111111111111",
          "pbppwppbbppppppwpbppppp", {{16, 6}}},
-        {&views(), "查询与视图", "视图", content::kAnySet, "ADBCAAADDDCDDCBBDD", {}, "010001011111111111",
+        {&views(), "查询与视图", "视图", content::kAnySet, keys::kForm43Block10, {}, "010001011111111111",
          "pbbbpwpwpppppwpppp", {}},
-        {&programFiles(), "程序设计基础", "程序与程序文件", content::kAnySet, "ACBAACAABB", {}, "0010011111",
+        {&programFiles(), "程序设计基础", "程序与程序文件", content::kAnySet, keys::kForm43Block11, {}, "0010011111",
          "bpppnwpppp", {}},
     };
     return all;
@@ -264,8 +261,7 @@ const std::vector<OptionShape>& optionShapes() {
         {&secondQueries(), 25, {1, 2, 3}, "\r\n", 3, {";", ";"}},
         {&secondQueries(), 30, {0, 1, 2, 3}, "\r\n", 4, {";"}},
         {&secondQueries(), 31, {0, 1}, "\r\n", 4, {""}},
-        {&secondQueries(), 31, {2}, "\r\n", 4, {"；"}},
-        {&secondQueries(), 31, {3}, "\r\n", 4, {";"}},
+        {&secondQueries(), 31, {2, 3}, "\r\n", 4, {";"}},
         {&secondQueries(), 20, {0, 1, 2, 3}, "\n\r", 3, {";"}},
         {&definition(), 4, {0, 1, 2, 3}, "\r\n", 3, {";", ""}},
         {&definition(), 6, {0, 1, 2, 3}, "\r\n", 6, {";"}},
@@ -309,7 +305,7 @@ TEST(VfpDataChoiceBlocks6To11, MultiLineOptionsKeepTheirBreaksIndentsAndContinua
 }
 
 TEST(VfpDataChoiceBlocks6To11, OurStatementsContinueWithTheTypedSemicolon) {
-    // The full-width mark stands only in the two questions quoted as they are.
+    // The full-width mark stands only in question 10, quoted as it is.
     for (const BlockFacts& f : facts())
         for (int n = 1; n <= static_cast<int>(f.block->questions.size()); ++n) {
             const ChoiceQuestion& question = q(*f.block, n);
@@ -317,17 +313,16 @@ TEST(VfpDataChoiceBlocks6To11, OurStatementsContinueWithTheTypedSemicolon) {
             for (Text o : question.options) marks += occurrences(o, "；");
             std::size_t want = 0;
             if (f.block == &secondQueries() && n == 10) want = 2;
-            if (f.block == &secondQueries() && n == 31) want = 1;
             EXPECT_EQ(marks, want) << at(f, n);
         }
 }
 
 TEST(VfpDataChoiceBlocks6To11, DoublePrimeMarksStandOnlyWhereTheyAreNoCode) {
     // A keyed statement must run as typed, so its strings use ASCII quotes. The
-    // marks stay in the two quoted questions' other texts and in the input
-    // typed at an ACCEPT prompt, where they are characters of the string.
+    // marks stay in the quoted question 10's stem and in the input typed at an
+    // ACCEPT prompt, where they are characters of the string.
     auto quoted = [](const ChoiceBlock* b, int n) {
-        return (b == &secondQueries() && (n == 10 || n == 31)) || (b == &programFiles() && (n == 8 || n == 9));
+        return (b == &secondQueries() && n == 10) || (b == &programFiles() && (n == 8 || n == 9));
     };
     for (const BlockFacts& f : facts())
         for (int n = 1; n <= static_cast<int>(f.block->questions.size()); ++n) {
@@ -385,11 +380,11 @@ TEST(VfpDataChoiceBlocks6To11, QuotedQuestionsAreExact) {
     const ChoiceQuestion& workshops = q(secondQueries(), 31);
     EXPECT_EQ(workshops.stem, "31.给出在车间“W1”或“W2”工作，并且工资大于3000的职工姓名，正确的命令是（）。");
     EXPECT_EQ(workshops.options, (std::array<Text, 4>{"(A) SELECT 姓名 FROM 车间\r\n"
-                                                      "    WHERE 工资>3000 AND 车间=〝W1〞OR 车间=〝W2〞",
+                                                      "    WHERE 工资>3000 AND 车间=\"W1\"OR 车间=\"W2\"",
                                                       "(B) SELECT 姓名 FROM 车间\r\n"
-                                                      "    WHERE 工资>3000 AND (车间=〝W1〞OR 车间=〝W2〞)",
-                                                      "(C) SELECT 姓名 FROM 车间；\r\n"
-                                                      "    WHERE 工资>3000 OR 车间=〝W1〞OR 车间=〝W2〞",
+                                                      "    WHERE 工资>3000 AND (车间=\"W1\"OR 车间=\"W2\")",
+                                                      "(C) SELECT 姓名 FROM 车间;\r\n"
+                                                      "    WHERE 工资>3000 OR 车间=\"W1\"OR 车间=\"W2\"",
                                                       "(D) SELECT 姓名 FROM 车间;\r\n"
                                                       "    WHERE 工资>3000 AND (车间=\"W1\"OR 车间=\"W2\")"}));
 

@@ -15,17 +15,13 @@
 #include "content/lookup.h"
 #include "content/validator.h"
 #include "practice/banks/vfp_intro_choice_bank.h"
+#include "support/bank_support.h"
 #include "support/candidate.h"
 #include "support/text_support.h"
 
 namespace {
 
 using namespace testing_support;
-
-using content::ChoiceBlock;
-using content::ChoiceQuestion;
-using content::Text;
-using testing_support::splitLines;
 
 constexpr Text kChapter = "Visual FoxPro数据库及其操作";
 
@@ -39,12 +35,12 @@ struct BlockRow {
 };
 
 const BlockRow kRows[] = {
-    {14, "VFP数据库及其建立", content::kAnySet, &practice::kForm6Block14, "BADCDCDACAAACBD", "   "},
-    {15, "建立数据库表", content::kAnySet, &practice::kForm6Block15, "DCBCBDDCABDADBBACDACBDCBA", "   "},
-    {16, "表的基本操作", content::kAnySet, &practice::kForm6Block16, "ABADCBCAABBACBCCDDBDCCC", "  "},
-    {17, "索引", 0, &practice::kForm6Block17, "DAACBAADDBCBACAABBCC", "   "},
-    {18, "索引", 1, &practice::kForm6Block18, "CAADDADABCBACDDADAAC", "   "},
-    {19, "数据完整性", content::kAnySet, &practice::kForm6Block19, "DBDDACBADBDCAABDDBBD", "  "},
+    {14, "VFP数据库及其建立", content::kAnySet, &practice::kForm6Block14, keys::kForm6Block14, "   "},
+    {15, "建立数据库表", content::kAnySet, &practice::kForm6Block15, keys::kForm6Block15, "   "},
+    {16, "表的基本操作", content::kAnySet, &practice::kForm6Block16, keys::kForm6Block16, "  "},
+    {17, "索引", 0, &practice::kForm6Block17, keys::kForm6Block17, "   "},
+    {18, "索引", 1, &practice::kForm6Block18, keys::kForm6Block18, "   "},
+    {19, "数据完整性", content::kAnySet, &practice::kForm6Block19, keys::kForm6Block19, "  "},
 };
 
 const BlockRow& row(int id) { return kRows[id - 14]; }

@@ -12,15 +12,12 @@
 #include "content/validator.h"
 #include "practice/banks/vfp_intro_choice_bank.h"
 #include "ui/text.h"
+#include "support/bank_support.h"
 #include "support/text_support.h"
 
 namespace {
 
 using namespace testing_support;
-
-using content::ChoiceBlock;
-using content::ChoiceQuestion;
-using content::Text;
 
 struct BlockFacts {
     const ChoiceBlock* block;
@@ -35,14 +32,14 @@ struct BlockFacts {
 };
 
 const BlockFacts kBlocks[] = {
-    {&practice::kForm6Block1, "Visual FoxPro基础", "数据库基础知识", "DACADCBCADDCCCDD", 4, 0, 0, 32, 116},
-    {&practice::kForm6Block2, "Visual FoxPro基础", "关系数据库", "ADCADDBBBDDCCAA", 4, 6, 3, 33, 98},
-    {&practice::kForm6Block3, "Visual FoxPro基础", "数据库设计基础", "DBDDCADC", 4, 0, 0, 50, 115},
-    {&practice::kForm6Block4, "Visual FoxPro基础", "VFP系统概述", "ACABCBCD", 3, 0, 0, 36, 158},
-    {&practice::kForm6Block5, "Visual FoxPro系统初步", "VFP的安装与启动", "CAB", 4, 0, 0, 45, 166},
-    {&practice::kForm6Block6, "Visual FoxPro系统初步", "VFP的用户界面", "BDDDB", 4, 0, 0, 48, 142},
-    {&practice::kForm6Block7, "Visual FoxPro系统初步", "项目管理器", "BDADBBCCDDAC", 4, 0, 0, 32, 172},
-    {&practice::kForm6Block8, "Visual FoxPro系统初步", "VFP向导、设计器、生成器简介", "DDB", 3, 0, 0, 76, 210},
+    {&practice::kForm6Block1, "Visual FoxPro基础", "数据库基础知识", keys::kForm6Block1, 4, 0, 0, 32, 116},
+    {&practice::kForm6Block2, "Visual FoxPro基础", "关系数据库", keys::kForm6Block2, 4, 6, 3, 33, 98},
+    {&practice::kForm6Block3, "Visual FoxPro基础", "数据库设计基础", keys::kForm6Block3, 4, 0, 0, 50, 115},
+    {&practice::kForm6Block4, "Visual FoxPro基础", "VFP系统概述", keys::kForm6Block4, 3, 0, 0, 36, 158},
+    {&practice::kForm6Block5, "Visual FoxPro系统初步", "VFP的安装与启动", keys::kForm6Block5, 4, 0, 0, 45, 166},
+    {&practice::kForm6Block6, "Visual FoxPro系统初步", "VFP的用户界面", keys::kForm6Block6, 4, 0, 0, 48, 142},
+    {&practice::kForm6Block7, "Visual FoxPro系统初步", "项目管理器", keys::kForm6Block7, 4, 0, 0, 32, 172},
+    {&practice::kForm6Block8, "Visual FoxPro系统初步", "VFP向导、设计器、生成器简介", keys::kForm6Block8, 3, 0, 0, 76, 210},
 };
 
 const ChoiceQuestion& question(int block, int no) {

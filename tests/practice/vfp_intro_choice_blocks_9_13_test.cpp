@@ -11,16 +11,12 @@
 #include "content/lookup.h"
 #include "content/validator.h"
 #include "practice/banks/vfp_intro_choice_bank.h"
+#include "support/bank_support.h"
 #include "support/text_support.h"
 
 namespace {
 
 using namespace testing_support;
-
-using content::ChoiceBlock;
-using content::ChoiceQuestion;
-using content::Text;
-using Lines = std::vector<std::string>;
 
 constexpr Text kChapter = "数据与数据运算";
 
@@ -69,11 +65,11 @@ struct BlockFacts {
 };
 
 const BlockFacts kFacts[] = {
-    {9, "常量与变量", 0, "DCDCCDCABDACBADBBDACDC", 4, 37, 72, 131},
-    {10, "常量与变量", 1, "BCCDCCDCDCBCCCCCAABA", 4, 42, 80, 134},
-    {11, "表达式", content::kAnySet, "BBABDABBACDBDDAABADC", 3, 42, 76, 205},
-    {12, "常用函数", 0, "BCBADCDBDDACBACAADDD", 3, 30, 86, 274},
-    {13, "常用函数", 1, "ACBADBAACBCDBBBCBCBC", 3, 52, 89, 305},
+    {9, "常量与变量", 0, keys::kForm6Block9, 4, 37, 72, 131},
+    {10, "常量与变量", 1, keys::kForm6Block10, 4, 42, 80, 134},
+    {11, "表达式", content::kAnySet, keys::kForm6Block11, 3, 42, 76, 205},
+    {12, "常用函数", 0, keys::kForm6Block12, 3, 30, 86, 274},
+    {13, "常用函数", 1, keys::kForm6Block13, 3, 52, 89, 305},
 };
 
 TEST(DataOperationsChoice, EveryBlockPassesTheBankRules) {

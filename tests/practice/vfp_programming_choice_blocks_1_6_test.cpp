@@ -14,18 +14,13 @@
 #include "content/texts.h"
 #include "content/validator.h"
 #include "practice/banks/vfp_programming_choice_bank.h"
+#include "support/bank_support.h"
 #include "support/candidate.h"
 #include "support/text_support.h"
 
 namespace {
 
 using namespace testing_support;
-
-using content::ChoiceBlock;
-using content::ChoiceQuestion;
-using content::Text;
-using Lines = std::vector<std::string>;
-using testing_support::splitLines;
 
 // Character cells as the stem box's font draws them: ASCII one, anything wider two.
 int cells(std::string_view s) {
@@ -63,12 +58,12 @@ struct Section {
 };
 
 const Section kSections[] = {
-    {1, &practice::kForm45Block1, "程序设计基础", "程序的基本结构", "ADCBCCBBDBCCDBBACCB", {1, 2}},
-    {2, &practice::kForm45Block2, "程序设计基础", "多模块程序", "DCACCCCCCCCDDDADDBBBDC", {1, 2, 4, 5}},
-    {3, &practice::kForm45Block3, "程序设计基础", "程序调试", "ADABCBB", {1, 2}},
-    {4, &practice::kForm45Block4, "表单设计与应用", "面向对象的概念", "ACDAD", {1, 2, 3}},
-    {5, &practice::kForm45Block5, "表单设计与应用", "VFP基类简介", "ABADCDACBDBDDCAB", {1, 2, 3, 4, 5, 6}},
-    {6, &practice::kForm45Block6, "表单设计与应用", "创建与管理表单", "AABDADACDDCBBBABDCADDACDBACD",
+    {1, &practice::kForm45Block1, "程序设计基础", "程序的基本结构", keys::kForm45Block1, {1, 2}},
+    {2, &practice::kForm45Block2, "程序设计基础", "多模块程序", keys::kForm45Block2, {1, 2, 4, 5}},
+    {3, &practice::kForm45Block3, "程序设计基础", "程序调试", keys::kForm45Block3, {1, 2}},
+    {4, &practice::kForm45Block4, "表单设计与应用", "面向对象的概念", keys::kForm45Block4, {1, 2, 3}},
+    {5, &practice::kForm45Block5, "表单设计与应用", "VFP基类简介", keys::kForm45Block5, {1, 2, 3, 4, 5, 6}},
+    {6, &practice::kForm45Block6, "表单设计与应用", "创建与管理表单", keys::kForm45Block6,
      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
 };
 

@@ -14,18 +14,13 @@
 #include "content/texts.h"
 #include "content/validator.h"
 #include "practice/banks/vfp_programming_choice_bank.h"
+#include "support/bank_support.h"
 #include "support/candidate.h"
 #include "support/text_support.h"
 
 namespace {
 
 using namespace testing_support;
-
-using content::ChoiceBlock;
-using content::ChoiceQuestion;
-using content::Text;
-using Lines = std::vector<std::string>;
-using testing_support::splitLines;
 
 std::set<int> from(int first, int last) {
     std::set<int> s;
@@ -43,16 +38,16 @@ struct Section {
 };
 
 const Section kSections[] = {
-    {7, &practice::kForm45Block7, "表单设计与应用", "表单设计器", "ABCBBBBCDDAABCD", {}},
-    {8, &practice::kForm45Block8, "表单设计与应用", "常用表单控件", "DCDBDDABAAABDDCCDCBDBABADACACA", from(12, 30)},
-    {9, &practice::kForm45Block9, "菜单设计与应用", "VFP系统菜单", "BCDCCDDAAAAD", {12}},
-    {10, &practice::kForm45Block10, "菜单设计与应用", "下拉式菜单设计", "AAABCBADADCBCDBCBDB", from(12, 19)},
-    {11, &practice::kForm45Block11, "菜单设计与应用", "快捷菜单设计", "BAD", {}},
-    {12, &practice::kForm45Block12, "报表设计", "创建报表", "BBBDCDABDDBAC", {12, 13}},
-    {13, &practice::kForm45Block13, "报表设计", "设计报表", "ABBAABBBBBCDAAAD", from(12, 16)},
-    {14, &practice::kForm45Block14, "报表设计", "数据分组和多栏报表", "BBCCBACCDCD", {}},
-    {15, &practice::kForm45Block15, "开发应用程序", "应用项目综合实践", "DACABBACABCDCACDBCB", from(12, 19)},
-    {16, &practice::kForm45Block16, "开发应用程序", "应用程序生成器", "DDCADADD", {6, 7, 8}},
+    {7, &practice::kForm45Block7, "表单设计与应用", "表单设计器", keys::kForm45Block7, {}},
+    {8, &practice::kForm45Block8, "表单设计与应用", "常用表单控件", keys::kForm45Block8, from(12, 30)},
+    {9, &practice::kForm45Block9, "菜单设计与应用", "VFP系统菜单", keys::kForm45Block9, {12}},
+    {10, &practice::kForm45Block10, "菜单设计与应用", "下拉式菜单设计", keys::kForm45Block10, from(12, 19)},
+    {11, &practice::kForm45Block11, "菜单设计与应用", "快捷菜单设计", keys::kForm45Block11, {}},
+    {12, &practice::kForm45Block12, "报表设计", "创建报表", keys::kForm45Block12, {12, 13}},
+    {13, &practice::kForm45Block13, "报表设计", "设计报表", keys::kForm45Block13, from(12, 16)},
+    {14, &practice::kForm45Block14, "报表设计", "数据分组和多栏报表", keys::kForm45Block14, {}},
+    {15, &practice::kForm45Block15, "开发应用程序", "应用项目综合实践", keys::kForm45Block15, from(12, 19)},
+    {16, &practice::kForm45Block16, "开发应用程序", "应用程序生成器", keys::kForm45Block16, {6, 7, 8}},
 };
 
 const Section& section(int b) { return kSections[b - 7]; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/lookup.h"
+#include "content/texts.h"
 #include "content/validator.h"
 #include "quiz/banks/quiz_bank.h"
 #include "quiz/banks/quiz_topics.h"
@@ -68,13 +69,11 @@ TEST(QuizBank, FifteenChaptersInListOrderWith263Questions) {
     EXPECT_EQ(vfp, 207u);
 }
 
-TEST(QuizBank, EveryQuestionIsKeyedAsTheAnalysisScoresIt) {
+TEST(QuizBank, EveryChapterIsScoredByTheKeysOfItsOwnQuestions) {
     ASSERT_EQ(quiz::kQuizTopicTables.size(), quiz::kQuizBank.size());
     for (std::size_t i = 0; i < quiz::kQuizBank.size(); ++i) {
-        const content::QuizChapter& c = *quiz::kQuizBank[i];
-        SCOPED_TRACE(std::string(c.key.chapter));
-        EXPECT_EQ(quiz::kQuizTopicTables[i].chapter, c.key.chapter);
-        EXPECT_EQ(content::checkQuizChapter(c, quiz::kQuizTopicTables[i].keys), std::vector<std::string>{});
+        SCOPED_TRACE(std::string(quiz::kQuizBank[i]->key.chapter));
+        EXPECT_EQ(quiz::kQuizTopicTables[i].questions, quiz::kQuizBank[i]);
     }
 }
 
@@ -85,11 +84,11 @@ TEST(QuizBank, TotalsOverAllQuestions) {
     std::map<std::string, int> prefixBlanks;  // blanks after "(A)" … "(D)" in the asking options
     forEachQuestion([&](const content::QuizChapter&, int, const QuizQuestion& q) {
         EXPECT_TRUE(content::breaksSound(q.stem));
-        EXPECT_TRUE(content::breaksSound(q.review));
+        EXPECT_TRUE(content::breaksSound(content::reviewText(q)));
         for (Text o : q.options) EXPECT_TRUE(content::breaksSound(o));
-        ++reviewLines[testing_support::splitLines(std::string(q.review)).size()];
+        ++reviewLines[testing_support::splitLines(content::reviewText(q)).size()];
 
-        const std::string asked(q.stem), reviewed = reviewStem(q.review);
+        const std::string asked(q.stem), reviewed = reviewStem(content::reviewText(q));
         if (reviewed == asked) ++stems["same"];
         else if (reviewed == trimmedRight(asked) + "。") ++stems["adds a full stop"];
         else if (reviewed + "。" == asked) ++stems["drops the full stop"];

@@ -7,18 +7,16 @@
 #include <vector>
 
 #include "content/lookup.h"
+#include "content/texts.h"
 #include "content/validator.h"
 #include "quiz/banks/quiz_bank.h"
 #include "quiz_review_lines.h"
+#include "support/bank_support.h"
 #include "support/text_support.h"
 
 namespace {
 
 using namespace testing_support;
-
-using content::QuizChapter;
-using content::QuizQuestion;
-using content::Text;
 
 struct Chapter {
     const QuizChapter* block;
@@ -67,7 +65,7 @@ TEST(QuizChapters1To4, EachChapterIsFoundByItsExactNameAndIsSound) {
 
 TEST(QuizChapters1To4, ReviewOptionLinesFollowTheLayoutOfTheirQuestion) {
     forEachQuestion([](const Chapter& c, int k, const QuizQuestion& q, char layout) {
-        quiz_review::Review r = quiz_review::read(q.review, layout);
+        quiz_review::Review r = quiz_review::read(content::reviewText(q), layout);
         EXPECT_EQ(r.optionLines.size(), layout == '2' ? 2u : 4u);
         EXPECT_TRUE(r.markersInOrder);
         for (std::size_t run : r.runs) {
@@ -85,7 +83,7 @@ TEST(QuizChapters1To4, ReviewOptionLinesFollowTheLayoutOfTheirQuestion) {
 
 TEST(QuizChapters1To4, BothSidesCarryTheSameOptionWording) {
     forEachQuestion([](const Chapter& c, int k, const QuizQuestion& q, char layout) {
-        quiz_review::Review r = quiz_review::read(q.review, layout);
+        quiz_review::Review r = quiz_review::read(content::reviewText(q), layout);
         for (int o = 0; o < 4; ++o) {
             if (reworded(c.block, k, o)) continue;
             EXPECT_EQ(quiz_review::wording(r.options[static_cast<std::size_t>(o)]),
@@ -100,7 +98,7 @@ TEST(QuizChapters1To4, BothSidesCarryTheSameOptionWording) {
         const QuizQuestion* q = content::question(w.block, w.no);
         ASSERT_NE(q, nullptr);
         EXPECT_EQ(q->options[static_cast<std::size_t>(w.option)], w.asking);
-        EXPECT_EQ(quiz_review::read(q->review, '2').options[static_cast<std::size_t>(w.option)], w.review);
+        EXPECT_EQ(quiz_review::read(content::reviewText(*q), '2').options[static_cast<std::size_t>(w.option)], w.review);
     }
 }
 
@@ -110,7 +108,7 @@ TEST(QuizChapters1To4, StemsHoldOneGapThatEndsTheSentence) {
     forEachQuestion([&](const Chapter& c, int k, const QuizQuestion& q, char layout) {
         char code = c.gaps[k - 1];
         Text want = code == 'a' ? forms[4] : forms[code - '0'];
-        std::string review = quiz_review::read(q.review, layout).stem;
+        std::string review = quiz_review::read(content::reviewText(q), layout).stem;
         for (const std::string& stem : {std::string(q.stem), review}) {
             for (Text form : forms) EXPECT_EQ(occurrences(stem, form), form == want ? 1u : 0u) << stem;
             std::string tail = stem.substr(stem.find(want) + want.size());
@@ -128,7 +126,7 @@ TEST(QuizChapters1To4, StemsHoldOneGapThatEndsTheSentence) {
 TEST(QuizChapters1To4, ReviewStemsDifferOnlyAsListed) {
     forEachQuestion([](const Chapter& c, int k, const QuizQuestion& q, char layout) {
         std::string stem(q.stem);
-        std::string review = quiz_review::read(q.review, layout).stem;
+        std::string review = quiz_review::read(content::reviewText(q), layout).stem;
         std::string number = std::to_string(k) + ".";
         EXPECT_NE(review.substr(0, number.size() + 1), number + " ");
         switch (c.stems[k - 1]) {
@@ -201,11 +199,11 @@ TEST(QuizChapters1To4, QuotedItemsReadExactly) {
         ASSERT_NE(q, nullptr);
         EXPECT_EQ(q->stem, want.stem);
         EXPECT_EQ(q->options, want.options);
-        EXPECT_EQ(q->review, want.review);
+        EXPECT_EQ(content::reviewText(*q), want.review);
     }
     const QuizQuestion* stack = content::question(&quiz::kQuizChapter1, 2);
     EXPECT_EQ(stack->stem, "2.算法的时间复杂度是指（）");
-    EXPECT_EQ(quiz_review::read(stack->review, '2').stem, "2.算法的时间复杂度是指（）。");
+    EXPECT_EQ(quiz_review::read(content::reviewText(*stack), '2').stem, "2.算法的时间复杂度是指（）。");
     EXPECT_EQ(content::question(&quiz::kQuizChapter3, 15)->options[3], "(D) 只使用黑盒测试  ");
 }
 

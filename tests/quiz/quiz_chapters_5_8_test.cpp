@@ -10,18 +10,16 @@
 #include <vector>
 
 #include "content/lookup.h"
+#include "content/texts.h"
 #include "content/validator.h"
 #include "quiz/banks/quiz_bank.h"
+#include "support/bank_support.h"
 #include "support/candidate.h"
+#include "support/text_support.h"
 
 namespace {
 
-using content::QuizChapter;
-using content::QuizQuestion;
-using Lines = std::vector<std::string>;
-using testing_support::splitLines;
-
-Lines lines(content::Text t) { return splitLines(std::string(t)); }
+using namespace testing_support;
 
 const std::string kBlanks10(10, '_');
 
@@ -93,7 +91,7 @@ int reviewStemLines(const ChapterFacts& f, int q) {
 }
 
 Review parse(const ChapterFacts& f, int q) {
-    Lines all = lines(question(*f.chapter, q).review);
+    Lines all = lines(content::reviewText(question(*f.chapter, q)));
     Review r;
     std::size_t stemCount = static_cast<std::size_t>(reviewStemLines(f, q));
     r.stem.assign(all.begin(), all.begin() + static_cast<long>(std::min(stemCount, all.size())));
@@ -358,14 +356,14 @@ TEST(QuizChapters5To8, QuotedQuestionsAreHeldExactly) {
                 EXPECT_EQ(q.options[o], x.options[o]) << o;
             }
         if (x.review) {
-            EXPECT_EQ(q.review, x.review);
+            EXPECT_EQ(content::reviewText(q), x.review);
         }
     }
 }
 
 TEST(QuizChapters5To8, DatabaseChapterReviewsKeepTheirOwnWording) {
     const ChapterFacts& db = facts()[3];
-    Lines q38 = lines(question(*db.chapter, 38).review);
+    Lines q38 = lines(content::reviewText(question(*db.chapter, 38)));
     ASSERT_EQ(q38.size(), 5u);
     EXPECT_EQ(q38[1], "SELECT 2----USE VF1-----SELECT 3-----USE VF2-----SELECT 2-----SKIP 2");
 
@@ -375,7 +373,7 @@ TEST(QuizChapters5To8, DatabaseChapterReviewsKeepTheirOwnWording) {
     EXPECT_EQ(rtrim(q16.options[3]), "(D) LOCAT");
 
     EXPECT_EQ(parse(db, 13).options[0], "(A) USE");
-    Lines q40 = lines(question(*db.chapter, 40).review);
+    Lines q40 = lines(content::reviewText(question(*db.chapter, 40)));
     ASSERT_EQ(q40.size(), 6u);
     EXPECT_EQ(q40.back(), "正确答案：D");
 

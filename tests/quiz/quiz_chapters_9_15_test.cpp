@@ -8,17 +8,16 @@
 #include <vector>
 
 #include "content/lookup.h"
+#include "content/texts.h"
 #include "content/validator.h"
 #include "quiz/banks/quiz_bank.h"
 #include "quiz_review_lines.h"
+#include "support/bank_support.h"
 #include "support/text_support.h"
 
 namespace {
 
-using testing_support::occurrences;
-using content::QuizChapter;
-using content::QuizQuestion;
-using content::Text;
+using namespace testing_support;
 
 struct Chapter {
     const QuizChapter* block;
@@ -69,7 +68,7 @@ TEST(QuizChapters9To15, EachChapterIsFoundByItsExactNameAndIsSound) {
 
 TEST(QuizChapters9To15, ReviewOptionLinesFollowTheLayoutOfTheirQuestion) {
     forEachQuestion([](const Chapter& c, int, const QuizQuestion& q, char layout) {
-        quiz_review::Review r = quiz_review::read(q.review, layout);
+        quiz_review::Review r = quiz_review::read(content::reviewText(q), layout);
         std::size_t continued = 0;
         for (Text o : q.options) continued += occurrences(o, "\r\n");
         std::size_t want = layout == '2' ? 2 : 4 + continued;
@@ -87,7 +86,7 @@ TEST(QuizChapters9To15, ReviewOptionLinesFollowTheLayoutOfTheirQuestion) {
 
 TEST(QuizChapters9To15, BothSidesCarryTheSameOptionWording) {
     forEachQuestion([](const Chapter& c, int k, const QuizQuestion& q, char layout) {
-        quiz_review::Review r = quiz_review::read(q.review, layout);
+        quiz_review::Review r = quiz_review::read(content::reviewText(q), layout);
         for (int o = 0; o < 4; ++o) {
             if (reworded(c.block, k, o)) continue;
             EXPECT_EQ(quiz_review::wording(r.options[static_cast<std::size_t>(o)]),
@@ -99,7 +98,7 @@ TEST(QuizChapters9To15, BothSidesCarryTheSameOptionWording) {
         const QuizQuestion* q = content::question(w.block, w.no);
         ASSERT_NE(q, nullptr);
         EXPECT_EQ(q->options[static_cast<std::size_t>(w.option)], w.asking);
-        EXPECT_EQ(quiz_review::read(q->review, '2').options[static_cast<std::size_t>(w.option)], w.review);
+        EXPECT_EQ(quiz_review::read(content::reviewText(*q), '2').options[static_cast<std::size_t>(w.option)], w.review);
     }
 }
 
@@ -116,7 +115,7 @@ TEST(QuizChapters9To15, AskingCaptionsKeepTheBlankOfTheirQuestion) {
 // put at most one blank after a marker, except "(A)  ORDER BY".
 TEST(QuizChapters9To15, ReviewMarkersTakeTheirBlanks) {
     forEachQuestion([](const Chapter& c, int k, const QuizQuestion& q, char layout) {
-        quiz_review::Review r = quiz_review::read(q.review, layout);
+        quiz_review::Review r = quiz_review::read(content::reviewText(q), layout);
         bool forms = c.maxRun == 11;
         for (std::size_t o = 0; o < 4; ++o) {
             std::size_t blanks = quiz_review::blanksAfterMarker(r.options[o]);
@@ -125,13 +124,13 @@ TEST(QuizChapters9To15, ReviewMarkersTakeTheirBlanks) {
             EXPECT_LE(blanks, most) << r.options[o];
         }
     });
-    EXPECT_EQ(quiz_review::read(content::question(&quiz::kQuizChapter9, 6)->review, '2').options[0], "(A)  ORDER BY");
+    EXPECT_EQ(quiz_review::read(content::reviewText(*content::question(&quiz::kQuizChapter9, 6)), '2').options[0], "(A)  ORDER BY");
 }
 
 TEST(QuizChapters9To15, ReviewStemsDifferOnlyAsListed) {
     forEachQuestion([](const Chapter& c, int k, const QuizQuestion& q, char layout) {
         std::string stem(q.stem);
-        std::string review = quiz_review::read(q.review, layout).stem;
+        std::string review = quiz_review::read(content::reviewText(q), layout).stem;
         switch (c.stems[k - 1]) {
             case '=': EXPECT_EQ(review, stem); break;
             case '.': EXPECT_EQ(review, stem + "。"); break;
@@ -142,7 +141,7 @@ TEST(QuizChapters9To15, ReviewStemsDifferOnlyAsListed) {
     });
     const QuizQuestion* q = content::question(&quiz::kQuizChapter11, 14);
     std::string asking(q->stem);
-    std::string review = quiz_review::read(q->review, '2').stem;
+    std::string review = quiz_review::read(content::reviewText(*q), '2').stem;
     std::size_t at = asking.find("模块程序中");
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(review, asking.insert(at + std::string("模块程序中").size(), "，"));
@@ -165,7 +164,7 @@ TEST(QuizChapters9To15, StemsHoldTheirBlankMarkers) {
         std::size_t fullWidth = 1, ascii = 0;
         for (const Odd& o : odd)
             if (o.block == c.block && o.no == k) fullWidth = o.fullWidth, ascii = o.ascii;
-        std::string review = quiz_review::read(q.review, layout).stem;
+        std::string review = quiz_review::read(content::reviewText(q), layout).stem;
         for (Text stem : {q.stem, Text(review)}) {
             EXPECT_EQ(occurrences(stem, "（）"), fullWidth) << stem;
             EXPECT_EQ(occurrences(stem, "()"), ascii) << stem;
@@ -241,7 +240,7 @@ TEST(QuizChapters9To15, QuotedItemsReadExactly) {
             EXPECT_EQ(q->options, want.options);
         }
         if (!want.review.empty()) {
-            EXPECT_EQ(q->review, want.review);
+            EXPECT_EQ(content::reviewText(*q), want.review);
         }
     }
 }
@@ -259,7 +258,7 @@ TEST(QuizChapters9To15, TwoLineStatementsKeepTheirLineEndings) {
     EXPECT_EQ(q7->options[1], "(B)" + std::string(join7));
     EXPECT_EQ(q7->options[2], "(C)" + std::string(join7) + "\r\n" + std::string(where7));
     EXPECT_EQ(q7->options[3], "(D)" + std::string(join7) + " ;\r\n" + std::string(where7));
-    EXPECT_EQ(testing_support::splitLines(std::string(q7->review)).size(), 9u);
+    EXPECT_EQ(testing_support::splitLines(content::reviewText(*q7)).size(), 9u);
 
     const Text in9 = "SELECT 姓名 FROM 考生资料 WHERE 学号 IN";
     const Text sub9 = "(SELECT 学号 FROM 考生成绩 WHERE 成绩=99)";
@@ -269,7 +268,7 @@ TEST(QuizChapters9To15, TwoLineStatementsKeepTheirLineEndings) {
     EXPECT_EQ(q9->options[1].find("\r\n"), Text::npos);
     EXPECT_EQ(q9->options[2], "(C)" + std::string(in9) + " ;\r\n" + std::string(sub9));
     EXPECT_EQ(q9->options[3], "(D)" + std::string(in9) + "．\r\n" + std::string(sub9));
-    EXPECT_EQ(testing_support::splitLines(std::string(q9->review)).size(), 8u);
+    EXPECT_EQ(testing_support::splitLines(content::reviewText(*q9)).size(), 8u);
 }
 
 // Full-width characters stay where they are written, on both sides.
@@ -280,8 +279,8 @@ TEST(QuizChapters9To15, FullWidthCharactersStayOnBothSides) {
         EXPECT_EQ(names->options[o].substr(3, 9), "＿MSM＿") << names->options[o];
         EXPECT_EQ(occurrences(release->options[o], "　"), 1u) << release->options[o];
     }
-    EXPECT_EQ(occurrences(names->review, "＿MSM＿"), 4u);
-    EXPECT_EQ(occurrences(release->review, "　"), 4u);
+    EXPECT_EQ(occurrences(content::reviewText(*names), "＿MSM＿"), 4u);
+    EXPECT_EQ(occurrences(content::reviewText(*release), "　"), 4u);
     EXPECT_EQ(release->options[0], "(A)RELEASE　POPUPS");
     EXPECT_EQ(content::question(&quiz::kQuizChapter14, 8)->options[1], "(B)部门＋性别＋STR（基本工资）");
 }

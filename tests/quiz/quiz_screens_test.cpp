@@ -6,6 +6,7 @@
 #include <set>
 
 #include "content/lookup.h"
+#include "content/texts.h"
 #include "quiz/banks/quiz_bank.h"
 #include "quiz/banks/quiz_topics.h"
 #include "quiz/chapter_quiz.h"
@@ -332,13 +333,13 @@ TEST_P(EveryChapter, IsAskedAnsweredScoredAndReviewed) {
     EXPECT_FALSE(window(form).loaded());
     auto& a = c.app.Form3;
     EXPECT_EQ(a.Label2.caption(), chapter);
-    EXPECT_EQ(keyRow(), quiz::findTopics(chapter)->keys);
+    EXPECT_EQ(keyRow(), content::keysOf(bank->questions));
     for (int q = 1; q <= 40; ++q)
         EXPECT_EQ(numberColour(q), q <= k ? quiz::kQuizRightColor : quiz::kNumberCellDesignColor) << q;
     EXPECT_EQ(a.Text1.text(), kCongratulation);
     for (int q = 40; q >= 1; --q) {
         c.play({click("Form3", quiz::analysisNumberCell(q))});
-        const std::string expected = q <= k ? std::string(bank->questions[static_cast<std::size_t>(q - 1)].review)
+        const std::string expected = q <= k ? content::reviewText(bank->questions[static_cast<std::size_t>(q - 1)])
                                             : reviewPrompt();
         EXPECT_EQ(a.Text2.text(), expected) << q;
     }
@@ -353,7 +354,7 @@ TEST_F(Quiz, AnalysisCopiesTheCardByQuestionNumberAndScoresQuestionForty) {
     open();
     const std::string chapter = "Visual FoxPro数据库及其操作";
     choose(chapter);
-    const std::string keys(quiz::findTopics(chapter)->keys);
+    const std::string keys = content::keysOf(quiz::findTopics(chapter)->questions->questions);
     for (int q = 1; q <= 40; ++q) {
         next("Form4");
         const int key = keys[static_cast<std::size_t>(q - 1)] - 'A';
@@ -440,7 +441,7 @@ TEST_F(Quiz, AChapterTheWindowDoesNotScoreIsCopiedButNotJudged) {
     EXPECT_EQ(a.Text1.text(), conclusion);
     // Its review finds the chapter by the caption alone.
     c.play({click("Form3", quiz::analysisNumberCell(18))});
-    EXPECT_EQ(a.Text2.text(), question("数据结构与算法", 18).review);
+    EXPECT_EQ(a.Text2.text(), content::reviewText(question("数据结构与算法", 18)));
     c.play({click("Form3", "Command5")});
     EXPECT_EQ(c.visible(), Names{"Form41"});
 
@@ -469,7 +470,7 @@ TEST_F(Quiz, ReviewClicksAboveKOnlyReformatTheReviewBox) {
     EXPECT_EQ(a.Text2.alignment(), ui::Align::Left);
     EXPECT_EQ(a.Text2.font().size, 10);
     c.play({click("Form3", quiz::analysisNumberCell(3)), click("Form3", quiz::analysisNumberCell(6))});
-    EXPECT_EQ(a.Text2.text(), question("程序设计基础", 3).review);
+    EXPECT_EQ(a.Text2.text(), content::reviewText(question("程序设计基础", 3)));
     EXPECT_EQ(splitLines(a.Text2.text()).size(), 6u);
     EXPECT_EQ(numberColour(1), quiz::kQuizRightColor);
     EXPECT_EQ(numberColour(6), quiz::kNumberCellDesignColor);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/texts.h"
 #include "quiz/scoring.h"
 
 namespace {
@@ -58,11 +59,11 @@ TEST(QuizTopics, EveryQuestionOfEveryChapterBelongsToOneTopic) {
         const TopicRow& row = kTopicRows[i];
         const QuizTopicTable& t = quiz::kQuizTopicTables[i];
         SCOPED_TRACE(row.chapter);
-        EXPECT_EQ(t.chapter, row.chapter);
+        EXPECT_EQ(t.chapter(), row.chapter);
         EXPECT_EQ(quiz::findTopics(row.chapter), &t);
         const std::string_view slots = row.slotOfQuestion;
-        ASSERT_EQ(t.keys.size(), slots.size());
-        EXPECT_EQ(t.keys.find_first_not_of("ABCD"), std::string_view::npos);
+        ASSERT_EQ(static_cast<std::size_t>(t.count()), slots.size());
+        EXPECT_EQ(content::keysOf(t.questions->questions).find_first_not_of("ABCD"), std::string::npos);
         for (std::size_t q = 1; q <= slots.size(); ++q) {
             std::string in;
             for (std::size_t s = 0; s < 4; ++s)
@@ -99,7 +100,7 @@ using Changes = std::vector<std::pair<int, char>>;
 quiz::ChosenLetters answers(const QuizTopicTable& t, Base base, const Changes& changes = {}) {
     quiz::ChosenLetters out;
     auto letter = [&](int q, char how) -> std::string {
-        const char key = t.keys[static_cast<std::size_t>(q - 1)];
+        const char key = t.key(q);
         switch (how) {
             case 'r': return std::string(1, key);
             case 'w': return std::string(1, static_cast<char>('A' + (key - 'A' + 1) % 4));
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Score, EveryChapterAllRightAndNothingAnswered) {
     for (const QuizTopicTable& t : quiz::kQuizTopicTables) {
-        SCOPED_TRACE(std::string(t.chapter));
+        SCOPED_TRACE(std::string(t.chapter()));
         std::vector<std::string> names;
         for (const quiz::TopicSlot& slot : t.topics)
             if (slot.used()) names.push_back(std::string(slot.name));

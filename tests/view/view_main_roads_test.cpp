@@ -33,6 +33,7 @@
 #include <memory>
 
 #include "app/trainer.h"
+#include "content/texts.h"
 #include "practice/task_screens.h"
 #include "quiz/banks/quiz_topics.h"
 #include "quiz/card.h"
@@ -488,7 +489,7 @@ TEST_F(ViewRoad, ChapterQuizFromTheMainMenuToTheAnalysis) {
     auto* basics = as<QComboBox>(widget("Form41", "Combo1"));
     emit basics->activated(basics->findText("Visual FoxPro数据库及其操作"));
     expectWindows({"Form4"});
-    const std::string keys(quiz::findTopics("Visual FoxPro数据库及其操作")->keys);
+    const std::string keys = content::keysOf(quiz::findTopics("Visual FoxPro数据库及其操作")->questions->questions);
     for (int q = 1; q <= 40; ++q) {
         click(widget("Form4", "cmd", 1));
         const int key = keys[static_cast<std::size_t>(q - 1)] - 'A';

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/trainer.h"
+#include "support/candidate.h"
 #include "walk/walker.h"
 
 namespace {
@@ -27,6 +28,16 @@ TEST(ShortWalk, EverySeedWalksWithoutFault) {
     }
 }
 
+// The practice screens that serve choice practice: where the practice start lands.
+std::vector<std::string> choiceScreens() {
+    testing_support::Candidate c;
+    std::vector<std::string> names;
+    for (const practice::PracticeScreenEntry& e : practice::kPracticeScreens)
+        if (c.app.practiceScreen(e.id).serves() == practice::QuestionType::Choice)
+            names.push_back(c.app.practiceScreen(e.id).name());
+    return names;
+}
+
 struct StartCase {
     Start start;
     std::vector<std::string> deepWindows;  // one of them is on screen after the start script
@@ -37,7 +48,7 @@ TEST(ShortWalk, EveryStartPointReachesItsScreen) {
         {Start::StartWindow, {"Form1"}},
         {Start::Training, {"Form16"}},
         {Start::Exam, {"Form16"}},
-        {Start::Practice, {"Form6", "Form43", "Form45", "Form40"}},
+        {Start::Practice, choiceScreens()},
         {Start::Quiz, {"Form4"}},
     };
     for (const StartCase& c : cases) {

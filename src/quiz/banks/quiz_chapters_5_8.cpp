@@ -1,8 +1,8 @@
 #include "quiz/banks/quiz_bank.h"
 
 // The quizzes of the first four Visual FoxPro chapters. Each question is held
-// twice: the asking stem and options, and the review text that ends in the
-// answer line. The two wordings differ in places (blanks after a letter, a
+// twice: the asking stem and options, and the review text, whose answer line is
+// made from the key. The two wordings differ in places (blanks after a letter, a
 // closing "。", a joined command listing) because each side is shown as written.
 
 namespace quiz {
@@ -15,15 +15,13 @@ constinit const content::QuizQuestion kFoundations[] = {
      {"(A)文字、图形、图像、声音等", "(B)只能是数字", "(C)只能是数字和文字", "(D)只能是数字和图形"},
      "1.在计算机中，数据是存储在某种媒体上能够被识别的物理符号，它可以是（）\r\n"
      "(A) 文字、图形、图像、声音等     (B) 只能是数字\r\n"
-     "(C) 只能是数字和文字      (D) 只能是数字和图形\r\n"
-     "正确答案：A",
+     "(C) 只能是数字和文字      (D) 只能是数字和图形",
      'A'},
     {"2.数据处理的中心问题是（）。",
      {"(A) 数据", "(B) 处理数据", "(C) 数据管理", "(D) 数据计算"},
      "2.数据处理的中心问题是（）。\r\n"
      "(A) 数据        (B) 处理数据\r\n"
-     "(C) 数据管理      (D) 数据计算\r\n"
-     "正确答案：C",
+     "(C) 数据管理      (D) 数据计算",
      'C'},
     {"3.数据库系统的核心是（）",
      {"(A) 数据库管理系统", "(B) 数据库", "(C) 操作系统", "(D) 数据库应用系统"},
@@ -31,8 +29,7 @@ constinit const content::QuizQuestion kFoundations[] = {
      "(A) 数据库管理系统\r\n"
      "(B) 数据库\r\n"
      "(C) 操作系统\r\n"
-     "(D) 数据库应用系统\r\n"
-     "正确答案：A",
+     "(D) 数据库应用系统",
      'A'},
     {"4.数据库（DB）、数据库系统（DBS）和数据库管理系统（DBMS）三者之间的关系是（）",
      {"(A) DB包括DBS和DBMS", "(B) DBMS包括DB和DBS", "(C) DB、DBS和DBMS是同一个概念", "(D) DBS包括DB和DBMS"},
@@ -40,8 +37,7 @@ constinit const content::QuizQuestion kFoundations[] = {
      "(A) DB包括DBS和DBMS\r\n"
      "(B) DBMS包括DB和DBS\r\n"
      "(C) DB、DBS和DBMS是同一个概念\r\n"
-     "(D) DBS包括DB和DBMS\r\n"
-     "正确答案：D",
+     "(D) DBS包括DB和DBMS",
      'D'},
     {"5.数据管理技术的发展经历了人工管理、文件系统和数据库系统三个阶段，其中数据独立性最高的阶段是（）",
      {"(A) 人工管理阶段", "(B) 数据库系统阶段", "(C) 文件系统阶段", "(D) 三个阶段相同"},
@@ -49,8 +45,7 @@ constinit const content::QuizQuestion kFoundations[] = {
      "(A) 人工管理阶段\r\n"
      "(B) 数据库系统阶段\r\n"
      "(C) 文件系统阶段\r\n"
-     "(D) 三个阶段相同\r\n"
-     "正确答案：B",
+     "(D) 三个阶段相同",
      'B'},
     {"6.用二维表结构来表示实体以及实体之间联系的数据模型称为（）",
      {"(A) 层次模型", "(B) 网状模型", "(C) 关系模型", "(D) 面向对象模型"},
@@ -58,8 +53,7 @@ constinit const content::QuizQuestion kFoundations[] = {
      "(A) 层次模型\r\n"
      "(B) 网状模型\r\n"
      "(C) 关系模型\r\n"
-     "(D) 面向对象模型\r\n"
-     "正确答案：C",
+     "(D) 面向对象模型",
      'C'},
     {"7.在关系数据库中，一个关系就是一张（）",
      {"(A) 二维表", "(B) 数据库", "(C) 记录", "(D) 字段"},
@@ -67,22 +61,19 @@ constinit const content::QuizQuestion kFoundations[] = {
      "(A) 二维表\r\n"
      "(B) 数据库\r\n"
      "(C) 记录\r\n"
-     "(D) 字段\r\n"
-     "正确答案：A",
+     "(D) 字段",
      'A'},
     {"8.从关系中找出满足给定条件的元组的操作称为（）",
      {"(A) 投影", "(B) 连接", "(C) 自然连接", "(D) 选择"},
      "8.从关系中找出满足给定条件的元组的操作称为（）\r\n"
      "(A) 投影      (B) 连接\r\n"
-     "(C) 自然连接    (D) 选择\r\n"
-     "正确答案：D",
+     "(C) 自然连接    (D) 选择",
      'D'},
     {"9.从关系中指定若干个属性组成新关系的操作称为（）",
      {"(A) 选择", "(B) 连接", "(C) 投影", "(D) 排序"},
      "9.从关系中指定若干个属性组成新关系的操作称为（）\r\n"
      "(A) 选择      (B) 连接\r\n"
-     "(C) 投影      (D) 排序\r\n"
-     "正确答案：C",
+     "(C) 投影      (D) 排序",
      'C'},
     {"10.在关系数据库中，二维表中的一行称为一个（）",
      {"(A) 元组", "(B) 属性", "(C) 字段", "(D) 关系模式"},
@@ -90,8 +81,7 @@ constinit const content::QuizQuestion kFoundations[] = {
      "(A) 元组\r\n"
      "(B) 属性\r\n"
      "(C) 字段\r\n"
-     "(D) 关系模式\r\n"
-     "正确答案：A",
+     "(D) 关系模式",
      'A'},
     {"11.在关系模型中，能够唯一地标识一个元组的属性或属性的组合称为（）",
      {"(A) 外部关键字", "(B) 域", "(C) 分量", "(D) 关键字"},
@@ -99,8 +89,7 @@ constinit const content::QuizQuestion kFoundations[] = {
      "(A) 外部关键字\r\n"
      "(B) 域\r\n"
      "(C) 分量\r\n"
-     "(D) 关键字\r\n"
-     "正确答案：D",
+     "(D) 关键字",
      'D'},
     {"12.数据库设计的根本目标是要解决（）",
      {"(A) 数据安全问题", "(B) 大量数据的存储问题", "(C) 简化数据维护问题", "(D) 数据共享问题"},
@@ -108,8 +97,7 @@ constinit const content::QuizQuestion kFoundations[] = {
      "(A) 数据安全问题\r\n"
      "(B) 大量数据的存储问题\r\n"
      "(C) 简化数据维护问题\r\n"
-     "(D) 数据共享问题\r\n"
-     "正确答案：D",
+     "(D) 数据共享问题",
      'D'},
     {"13.用Visual FoxPro设计数据库的一般步骤有：（1）确定需要的表 （2）需求分析 （3）确定所需字段 （4）设计求精 （5）确定联系，正确的顺序是（）",
      {"(A) （1）、（2）、（3）、（4）、（5）",
@@ -120,15 +108,13 @@ constinit const content::QuizQuestion kFoundations[] = {
      "(A) （1）、（2）、（3）、（4）、（5）\r\n"
      "(B) （2）、（1）、（3）、（5）、（4）\r\n"
      "(C) （2）、（3）、（1）、（5）、（4）\r\n"
-     "(D) （1）、（3）、（2）、（5）、（4）\r\n"
-     "正确答案：B",
+     "(D) （1）、（3）、（2）、（5）、（4）",
      'B'},
     {"14.在设计数据库时，用户的需求分析包括（）",
      {"(A) 信息需求", "(B) 处理需求", "(C) 安全性和完整性要求", "(D) 以上都是"},
      "14.在设计数据库时，用户的需求分析包括（）\r\n"
      "(A) 信息需求      (B) 处理需求\r\n"
-     "(C) 安全性和完整性要求       (D) 以上都是\r\n"
-     "正确答案：D",
+     "(C) 安全性和完整性要求       (D) 以上都是",
      'D'},
     {"15.在设计数据库时，如果两个表之间是多对多的联系，通常的处理方法是（）",
      {"(A) 在两个表中各增加一个相同的字段", "(B) 把两个表合并为一个表", "(C) 删除其中的一个表", "(D) 建立第三个表，把多对多联系分解为两个一对多联系"},
@@ -136,8 +122,7 @@ constinit const content::QuizQuestion kFoundations[] = {
      "(A) 在两个表中各增加一个相同的字段\r\n"
      "(B) 把两个表合并为一个表\r\n"
      "(C) 删除其中的一个表\r\n"
-     "(D) 建立第三个表，把多对多联系分解为两个一对多联系\r\n"
-     "正确答案：D",
+     "(D) 建立第三个表，把多对多联系分解为两个一对多联系",
      'D'},
     {"16.Visual FoxPro 6.0是一种（）",
      {"(A) 关系数据库管理系统", "(B) 层次数据库管理系统", "(C) 网状数据库管理系统", "(D) 分布式数据库管理系统"},
@@ -145,8 +130,7 @@ constinit const content::QuizQuestion kFoundations[] = {
      "(A) 关系数据库管理系统\r\n"
      "(B)层次数据库管理系统\r\n"
      "(C) 网状数据库管理系统\r\n"
-     "(D) 分布式数据库管理系统\r\n"
-     "正确答案：A",
+     "(D) 分布式数据库管理系统",
      'A'},
     {"17.Visual FoxPro 6.0支持的两种程序设计方式是（）",
      {"(A) 模块化程序设计和汇编语言程序设计", "(B) 面向过程程序设计和批处理程序设计", "(C) 结构化程序设计和面向对象程序设计 ", "(D) 可视化程序设计和机器语言程序设计"},
@@ -154,8 +138,7 @@ constinit const content::QuizQuestion kFoundations[] = {
      "(A) 模块化程序设计和汇编语言程序设计\r\n"
      "(B)面向过程程序设计和批处理程序设计\r\n"
      "(C) 结构化程序设计和面向对象程序设计\r\n"
-     "(D) 可视化程序设计和机器语言程序设计\r\n"
-     "正确答案：C",
+     "(D) 可视化程序设计和机器语言程序设计",
      'C'},
 };
 
@@ -165,36 +148,31 @@ constinit const content::QuizQuestion kFirstSteps[] = {
      {"(A) 8位数据库开发系统", "(B) 16位数据库开发系统", "(C) 32位数据库开发系统", "(D) 64位数据库开发系统"},
      "1.Visual FoxPro 6.0是一个（）。\r\n"
      "(A) 8位数据库开发系统       (B) 16位数据库开发系统\r\n"
-     "(C) 32位数据库开发系统       (D) 64位数据库开发系统\r\n"
-     "正确答案：C",
+     "(C) 32位数据库开发系统       (D) 64位数据库开发系统",
      'C'},
     {"2.Visual FoxPro 6.0启动后，在主窗口中默认打开的窗口是（）",
      {"(A) 浏览窗口", "(B) 命令窗口", "(C) 属性窗口", "(D) 数据工作期窗口"},
      "2.Visual FoxPro 6.0启动后，在主窗口中默认打开的窗口是（）。\r\n"
      "(A) 浏览窗口      (B) 命令窗口\r\n"
-     "(C) 属性窗口      (D) 数据工作期窗口\r\n"
-     "正确答案：B",
+     "(C) 属性窗口      (D) 数据工作期窗口",
      'B'},
     {"3.Visual FoxPro的交互操作方式有（）和（）两种",
      {"(A) 程序方式、批处理方式", "(B) 菜单方式、命令方式", "(C) 编译方式、解释方式", "(D) 向导方式、连编方式"},
      "3.Visual FoxPro的交互操作方式有（）和（）两种\r\n"
      "(A) 程序方式、批处理方式     (B) 菜单方式、命令方式\r\n"
-     "(C) 编译方式、解释方式      (D) 向导方式、连编方式\r\n"
-     "正确答案：B",
+     "(C) 编译方式、解释方式      (D) 向导方式、连编方式",
      'B'},
     {"4.在Visual FoxPro中，显示命令窗口的组合键是（）",
      {"(A) Ctrl+F1", "(B) Ctrl+F4", "(C) Alt+F2", "(D) Ctrl+F2"},
      "4.在Visual FoxPro中，显示命令窗口的组合键是（）\r\n"
      "(A) Ctrl+F1     (B) Ctrl+F4\r\n"
-     "(C) Alt+F2      (D) Ctrl+F2\r\n"
-     "正确答案：D",
+     "(C) Alt+F2      (D) Ctrl+F2",
      'D'},
     {"5.Visual FoxPro项目文件的扩展名是（）",
      {"(A) .prj", "(B) .pjx", "(C) .prg", "(D) .dbc"},
      "5.Visual FoxPro项目文件的扩展名是（）\r\n"
      "(A) .prj      (B) .pjx\r\n"
-     "(C) .prg      (D) .dbc\r\n"
-     "正确答案：B",
+     "(C) .prg      (D) .dbc",
      'B'},
     {"6.在项目管理器中，表单文件显示在（）选项卡中",
      {"(A) 数据", "(B) 代码", "(C) 其他", "(D) 文档"},
@@ -202,8 +180,7 @@ constinit const content::QuizQuestion kFirstSteps[] = {
      "(A) 数据 \r\n"
      "(B) 代码\r\n"
      "(C) 其他 \r\n"
-     "(D) 文档\r\n"
-     "正确答案：D",
+     "(D) 文档",
      'D'},
     {"7.项目管理器的“代码”选项卡用于显示和管理（）",
      {"(A) 程序、API库和应用程序", "(B) 表单、报表和标签", "(C) 数据库、自由表和查询", "(D) 菜单、文本文件和其他文件"},
@@ -211,22 +188,19 @@ constinit const content::QuizQuestion kFirstSteps[] = {
      "(A) 程序、API库和应用程序 \r\n"
      "(B) 表单、报表和标签\r\n"
      "(C) 数据库、自由表和查询 \r\n"
-     "(D) 菜单、文本文件和其他文件\r\n"
-     "正确答案：A",
+     "(D) 菜单、文本文件和其他文件",
      'A'},
     {"8.在项目管理器中选定一个文件，单击“移去”按钮后在提示框中再单击“删除”按钮，则该文件将（）",
      {"(A) 只从项目中移去，仍保留在磁盘上", "(B) 被移到其他项目中", "(C) 被重新编译", "(D) 从项目中移去并从磁盘上删除"},
      "8.在项目管理器中选定一个文件，单击“移去”按钮后在提示框中再单击“删除”按钮，则该文件将（）\r\n"
      "(A) 只从项目中移去，仍保留在磁盘上    (B) 被移到其他项目中\r\n"
-     "(C) 被重新编译    (D) 从项目中移去并从磁盘上删除\r\n"
-     "正确答案：D",
+     "(C) 被重新编译    (D) 从项目中移去并从磁盘上删除",
      'D'},
     {"9.创建一个新的项目文件，可以使用命令（）",
      {"(A) OPEN PROJECT", "(B) CREATE PROJECT", "(C) USE PROJECT", "(D) CREATE DATABASE"},
      "9.创建一个新的项目文件，可以使用命令（）\r\n"
      "(A) OPEN PROJECT     (B) CREATE PROJECT\r\n"
-     "(C) USE PROJECT      (D) CREATE DATABASE\r\n"
-     "正确答案：B",
+     "(C) USE PROJECT      (D) CREATE DATABASE",
      'B'},
     {"10.在Visual FoxPro中，通过回答一系列问题、一步一步地引导用户完成任务的交互式工具是（）",
      {"(A)设计器", "(B)生成器", "(C)项目管理器", "(D)向导"},
@@ -234,8 +208,7 @@ constinit const content::QuizQuestion kFirstSteps[] = {
      "(A) 设计器 \r\n"
      "(B) 生成器\r\n"
      "(C) 项目管理器 \r\n"
-     "(D) 向导\r\n"
-     "正确答案：D",
+     "(D) 向导",
      'D'},
     {"11.在Visual FoxPro中，生成器的主要作用是（）",
      {"(A)创建表的结构", "(B)连编应用程序", "(C)定义查询条件", "(D)简化表单、复杂控件等的创建和修改过程"},
@@ -243,8 +216,7 @@ constinit const content::QuizQuestion kFirstSteps[] = {
      "(A) 创建表的结构 \r\n"
      "(B) 连编应用程序\r\n"
      "(C) 定义查询条件 \r\n"
-     "(D) 简化表单、复杂控件等的创建和修改过程\r\n"
-     "正确答案：D",
+     "(D) 简化表单、复杂控件等的创建和修改过程",
      'D'},
 };
 
@@ -254,15 +226,13 @@ constinit const content::QuizQuestion kDataAndOperations[] = {
      {"(A) '等级考试'", "(B) \"等级考试\"", "(C) [等级考试]", "(D) {等级考试}"},
      "1.下列字符型常量的表示中，错误的是（）。\r\n"
      "(A) '等级考试'      (B) \"等级考试\"\r\n"
-     "(C) [等级考试]      (D) {等级考试}\r\n"
-     "正确答案：D",
+     "(C) [等级考试]      (D) {等级考试}",
      'D'},
     {"2.在Visual FoxPro中，逻辑型常量“真”的正确表示形式是（）",
      {"(A) T", "(B) \"T\"", "(C) .T.", "(D) [.T.]"},
      "2.在Visual FoxPro中，逻辑型常量“真”的正确表示形式是（）。\r\n"
      "(A) T       (B) \"T\"\r\n"
-     "(C) .T.       (D) [.T.]\r\n"
-     "正确答案：C",
+     "(C) .T.       (D) [.T.]",
      'C'},
     {"3.在命令窗口中依次执行下列命令：\r\n"
      "? [计算机]\r\n"
@@ -281,8 +251,7 @@ constinit const content::QuizQuestion kDataAndOperations[] = {
      "(B) 等级考试\r\n"
      "(C) 计算机\r\n"
      "  等级考试\r\n"
-     "(D) 计算机等级考试\r\n"
-     "正确答案：D",
+     "(D) 计算机等级考试",
      'D'},
     {"4.下列日期型常量中，采用严格日期格式表示的是（）",
      {"(A) {10/01/2008}", "(B) {2008-10-01}", "(C) {^2008-10-01}", "(D) {^01/10/2008}"},
@@ -290,8 +259,7 @@ constinit const content::QuizQuestion kDataAndOperations[] = {
      "(A) {10/01/2008}\r\n"
      "(B) {2008-10-01}\r\n"
      "(C) {^2008-10-01}\r\n"
-     "(D) {^01/10/2008}\r\n"
-     "正确答案：C",
+     "(D) {^01/10/2008}",
      'C'},
     {"5.下列关于内存变量的叙述中，正确的是（）",
      {"(A) 内存变量必须先说明类型才能赋值",
@@ -302,8 +270,7 @@ constinit const content::QuizQuestion kDataAndOperations[] = {
      "(A) 内存变量必须先说明类型才能赋值\r\n"
      "(B) 内存变量一旦赋值，其类型就不能再改变\r\n"
      "(C) 内存变量可以是备注型或通用型\r\n"
-     "(D) 内存变量的类型取决于其值的类型，重新赋值可以改变其类型\r\n"
-     "正确答案：D",
+     "(D) 内存变量的类型取决于其值的类型，重新赋值可以改变其类型",
      'D'},
     {"6.当内存变量与当前表中的字段变量同名时，若要访问内存变量，应在变量名前加前缀（）",
      {"(A) M.或M->", "(B) 表的别名", "(C) &", "(D) @"},
@@ -311,8 +278,7 @@ constinit const content::QuizQuestion kDataAndOperations[] = {
      "(A) M.或M->\r\n"
      "(B) 表的别名\r\n"
      "(C) &\r\n"
-     "(D) @\r\n"
-     "正确答案：A",
+     "(D) @",
      'A'},
     {"7.将数值5同时赋给内存变量A、B、C，正确的命令是（）",
      {"(A) A=B=C=5", "(B) A,B,C=5", "(C) STORE 5 TO A,B,C", "(D) STORE A,B,C TO 5"},
@@ -320,22 +286,19 @@ constinit const content::QuizQuestion kDataAndOperations[] = {
      "(A) A=B=C=5\r\n"
      "(B) A,B,C=5\r\n"
      "(C) STORE 5 TO A,B,C\r\n"
-     "(D) STORE A,B,C TO 5\r\n"
-     "正确答案：C",
+     "(D) STORE A,B,C TO 5",
      'C'},
     {"8.执行命令DIMENSION A(2,3)后，数组A的元素个数和各元素的初值分别是（）",
      {"(A) 5个，0", "(B) 6个，0", "(C) 5个，.F.", "(D) 6个，.F."},
      "8.执行命令DIMENSION A(2,3)后，数组A的元素个数和各元素的初值分别是（）\r\n"
      "(A) 5个，0      (B) 6个，0\r\n"
-     "(C) 5个，.F.     (D) 6个，.F.\r\n"
-     "正确答案：D",
+     "(C) 5个，.F.     (D) 6个，.F.",
      'D'},
     {"9.清除全部内存变量，可以使用命令（）",
      {"(A) RELEASE ALL", "(B) CLEAR", "(C) DELETE ALL", "(D) ERASE ALL"},
      "9.清除全部内存变量，可以使用命令（）\r\n"
      "(A) RELEASE ALL     (B) CLEAR\r\n"
-     "(C) DELETE ALL      (D) ERASE ALL\r\n"
-     "正确答案：A",
+     "(C) DELETE ALL      (D) ERASE ALL",
      'A'},
     {"10.在SET COMPATIBLE OFF状态下执行DIMENSION M(3)和M=5两条命令后，数组元素M(3)的值是（）",
      {"(A) .F.", "(B) 0", "(C) 5", "(D) 出错"},
@@ -343,8 +306,7 @@ constinit const content::QuizQuestion kDataAndOperations[] = {
      "(A) .F.\r\n"
      "(B) 0\r\n"
      "(C) 5\r\n"
-     "(D) 出错\r\n"
-     "正确答案：C",
+     "(D) 出错",
      'C'},
     {"11.在命令窗口中输入下列命令：\r\n"
      "STORE 4*5 TO X\r\n"
@@ -356,8 +318,7 @@ constinit const content::QuizQuestion kDataAndOperations[] = {
      "? X\r\n"
      "主屏幕上显示的结果是（）\r\n"
      "(A) 4      (B) 5\r\n"
-     "(C) X     (D) 20\r\n"
-     "正确答案：D",
+     "(C) X     (D) 20",
      'D'},
     {"12.在命令窗口中依次输入下列命令（“口”表示一个空格）：\r\n"
      "X=\"ABC口口口\"\r\n"
@@ -373,29 +334,25 @@ constinit const content::QuizQuestion kDataAndOperations[] = {
      "(A) ABC口口口DEF\r\n"
      "(B) ABCDEF口口口\r\n"
      "(C) ABCDEF\r\n"
-     "(D) 出错\r\n"
-     "正确答案：B",
+     "(D) 出错",
      'B'},
     {"13.表达式{^2008-10-01}-{^2008-09-01}的值是（）",
      {"(A) 1", "(B) 30", "(C) 31", "(D) 出错"},
      "13.表达式{^2008-10-01}-{^2008-09-01}的值是（）\r\n"
      "(A) 1      (B) 30\r\n"
-     "(C) 31     (D) 出错\r\n"
-     "正确答案：B",
+     "(C) 31     (D) 出错",
      'B'},
     {"14.表达式3*4^2-5/10+2^3的值是（）",
      {"(A) 55.5", "(B) 63.5", "(C) 40.5", "(D) 47.5"},
      "14.表达式3*4^2-5/10+2^3的值是（）\r\n"
      "(A) 55.5     (B) 63.5\r\n"
-     "(C) 40.5     (D)47.5\r\n"
-     "正确答案：A",
+     "(C) 40.5     (D)47.5",
      'A'},
     {"15.设X=10，Y=20，表达式NOT X>Y AND Y>15的值是（）",
      {"(A) .F.", "(B) .T.", "(C) 10", "(D) 出错"},
      "15.设X=10，Y=20，表达式NOT X>Y AND Y>15的值是（）\r\n"
      "(A) .F.     (B) .T.\r\n"
-     "(C) 10      (D)出错\r\n"
-     "正确答案：B",
+     "(C) 10      (D)出错",
      'B'},
     {"16.下列各组运算符中，全部是关系运算符的一组是（）",
      {"(A) +  -  *  /   %", "(B) NOT  AND   OR", "(C) $  +   -", "(D) <  >=   ==  $"},
@@ -403,36 +360,31 @@ constinit const content::QuizQuestion kDataAndOperations[] = {
      "(A) +  -  *  /   % \r\n"
      "(B) NOT  AND   OR \r\n"
      "(C) $  +   - \r\n"
-     "(D)<  >=   ==  $\r\n"
-     "正确答案：D",
+     "(D)<  >=   ==  $",
      'D'},
     {"17.下列表达式中，结果为日期型的是（）",
      {"(A) DATE()+30", "(B) DATE()-{^2008-01-01}", "(C) YEAR(DATE())", "(D) DATETIME()"},
      "17.下列表达式中，结果为日期型的是（）\r\n"
      "(A) DATE()+30     (B) DATE()-{^2008-01-01}\r\n"
-     "(C) YEAR(DATE())      (D)DATETIME()\r\n"
-     "正确答案：A",
+     "(C) YEAR(DATE())      (D)DATETIME()",
      'A'},
     {"18.在SET EXACT OFF状态下，设X=\"ABCD\"，Y=\"ABC\"，表达式X=Y和X==Y的值分别是（）",
      {"(A)  .T.、.T.", "(B)  .T.、.F.", "(C)  .F.、.T.", "(D)  .F.、.F."},
      "18.在SET EXACT OFF状态下，设X=\"ABCD\"，Y=\"ABC\"，表达式X=Y和X==Y的值分别是（）\r\n"
      "(A) .T.、.T.      (B) .T.、.F.\r\n"
-     "(C) .F.、.T.      (D).F.、.F.\r\n"
-     "正确答案：B",
+     "(C) .F.、.T.      (D).F.、.F.",
      'B'},
     {"19.函数INT(-3.6)的值是（）",
      {"(A) -4", "(B) -3", "(C) 3", "(D) -3.6"},
      "19.函数INT(-3.6)的值是（）\r\n"
      "(A) -4      (B) -3\r\n"
-     "(C) 3      (D)-3.6\r\n"
-     "正确答案：B",
+     "(C) 3      (D)-3.6",
      'B'},
     {"20.函数ROUND(1234.567,-2)的值是（）",
      {"(A) 1234.57 ", "(B)1234.6", "(C)1200", "(D) 1300"},
      "20.函数ROUND(1234.567,-2)的值是（）\r\n"
      "(A) 1234.57     (B) 1234.6\r\n"
-     "(C) 1200       (D)1300\r\n"
-     "正确答案：C",
+     "(C) 1200       (D)1300",
      'C'},
     {"21.函数LEN(TRIM(\"  ABC  \"))的值是（）",
      {"(A) 3", "(B) 7", "(C) 4", "(D) 5"},
@@ -440,64 +392,55 @@ constinit const content::QuizQuestion kDataAndOperations[] = {
      "(A) 3\r\n"
      "(B) 7\r\n"
      "(C) 4\r\n"
-     "(D)5\r\n"
-     "正确答案：D",
+     "(D)5",
      'D'},
     {"22.函数AT(\"cd\",\"abcdcd\")的值是（）",
      {"(A) 0", "(B) 3", "(C) 5", "(D) 2"},
      "22.函数AT(\"cd\",\"abcdcd\")的值是（）\r\n"
      "(A) 0      (B) 3\r\n"
-     "(C) 5      (D)2\r\n"
-     "正确答案：B",
+     "(C) 5      (D)2",
      'B'},
     {"23.函数SUBSTR(\"Visual FoxPro\",8,3)的值是（）",
      {"(A) Vis", "(B) FoxPro", "(C) Pro", "(D) Fox"},
      "23.函数SUBSTR(\"Visual FoxPro\",8,3)的值是（）\r\n"
      "(A) Vis     (B) FoxPro\r\n"
-     "(C) Pro     (D)Fox\r\n"
-     "正确答案：D",
+     "(C) Pro     (D)Fox",
      'D'},
     {"24.函数VAL(\"12AB\")的值是（）",
      {"(A) 0", "(B) 12AB", "(C) 出错", "(D) 12"},
      "24.函数VAL(\"12AB\")的值是（）\r\n"
      "(A) 0      (B) 12AB\r\n"
-     "(C) 出错     (D)12\r\n"
-     "正确答案：D",
+     "(C) 出错     (D)12",
      'D'},
     {"25.函数YEAR({^2008-10-01})的返回值类型是（）",
      {"(A) 数值型", "(B) 字符型", "(C) 日期型", "(D) 逻辑型"},
      "25.函数YEAR({^2008-10-01})的返回值类型是（）\r\n"
      "(A) 数值型     (B) 字符型\r\n"
-     "(C) 日期型     (D)逻辑型\r\n"
-     "正确答案：A",
+     "(C) 日期型     (D)逻辑型",
      'A'},
     {"26.函数MOD(-10,3)的值是（）",
      {"(A) -1", "(B) 1", "(C) 2", "(D) -2"},
      "26.函数MOD(-10,3)的值是（）\r\n"
      "(A) -1      (B) 1\r\n"
-     "(C) 2      (D)-2\r\n"
-     "正确答案：C",
+     "(C) 2      (D)-2",
      'C'},
     {"27.函数STR(123.456,6,2)的值是（）",
      {"(A) 123.456", "(B) 123.4", "(C) 123.46", "(D) 123.45"},
      "27.函数STR(123.456,6,2)的值是（）\r\n"
      "(A) 123.456     (B) 123.4\r\n"
-     "(C) 123.46      (D)123.45\r\n"
-     "正确答案：C",
+     "(C) 123.46      (D)123.45",
      'C'},
     {"28.函数EMPTY(SPACE(5))的值是（）",
      {"(A) .T.", "(B) .F.", "(C) 5", "(D) 出错"},
      "28.函数EMPTY(SPACE(5))的值是（）\r\n"
      "(A) .T.      (B) .F.\r\n"
-     "(C) 5      (D)出错\r\n"
-     "正确答案：A",
+     "(C) 5      (D)出错",
      'A'},
     {"29.表达式UPPER(\"vfp\")+LOWER(\"ABC\")的值是（）",
      {"(A) vfpABC", "(B) VFPABC", "(C) VFPabc", "(D) vfpabc"},
      "29.表达式UPPER(\"vfp\")+LOWER(\"ABC\")的值是（）\r\n"
      "(A) vfpABC     (B) VFPABC\r\n"
-     "(C) VFPabc     (D)vfpabc\r\n"
-     "正确答案：C",
+     "(C) VFPabc     (D)vfpabc",
      'C'},
     {"30.依次执行前两行命令后，第三行表达式的值是（）\r\n"
      "SET TALK OFF\r\n"
@@ -509,8 +452,7 @@ constinit const content::QuizQuestion kDataAndOperations[] = {
      "X=\"ABCDE\"\r\n"
      "SUBSTR(X,LEN(X)-3)\r\n"
      "(A) BCDE      (B) BCD\r\n"
-     "(C) CDE      (D)BCD\r\n"
-     "正确答案：A",
+     "(C) CDE      (D)BCD",
      'A'},
 };
 
@@ -520,15 +462,13 @@ constinit const content::QuizQuestion kDatabases[] = {
      {"(A) .dbf", "(B) .dbc", "(C) .dct", "(D) .dcx"},
      "1.Visual FoxPro数据库文件的扩展名是（）。\r\n"
      "(A) .dbf        (B).dbc\r\n"
-     "(C) .dct        (D) .dcx\r\n"
-     "正确答案：B",
+     "(C) .dct        (D) .dcx",
      'B'},
     {"2.在Visual FoxPro中，建立数据库的命令是（）",
      {"(A) CREATE DATABASE", "(B) CREATE", "(C) OPEN DATABASE", "(D) MODIFY STRUCTURE"},
      "2.在Visual FoxPro中，建立数据库的命令是（）。\r\n"
      "(A) CREATE DATABASE     (B)CREATE\r\n"
-     "(C) OPEN DATABASE      (D) MODIFY STRUCTURE\r\n"
-     "正确答案：A",
+     "(C) OPEN DATABASE      (D) MODIFY STRUCTURE",
      'A'},
     {"3.下列关于Visual FoxPro数据库的叙述中，正确的是（）",
      {"(A) 打开数据库后，数据库中的表也随之自动打开",
@@ -539,99 +479,85 @@ constinit const content::QuizQuestion kDatabases[] = {
      "(A) 打开数据库后，数据库中的表也随之自动打开\r\n"
      "(B)删除数据库时，数据库中的表一定同时被删除\r\n"
      "(C) 数据库文件中存放着所属各表的全部记录 \r\n"
-     "(D) 一个表在同一时刻只能属于一个数据库\r\n"
-     "正确答案：D",
+     "(D) 一个表在同一时刻只能属于一个数据库",
      'D'},
     {"4.Visual FoxPro表文件的扩展名是（）",
      {"(A) .dbc", "(B) .prg", "(C) .fpt", "(D) .dbf"},
      "4.Visual FoxPro表文件的扩展名是（）。\r\n"
      "(A) .dbc        (B).prg\r\n"
-     "(C) .fpt        (D) .dbf\r\n"
-     "正确答案：D",
+     "(C) .fpt        (D) .dbf",
      'D'},
     {"5.在表结构中，逻辑型、日期型和备注型字段的宽度分别固定为（）",
      {"(A) 1、8、10", "(B) 1、10、4", "(C) 1、8、4", "(D) 2、8、4"},
      "5.在表结构中，逻辑型、日期型和备注型字段的宽度分别固定为（）。\r\n"
      "(A) 1、8、10      (B)1、10、4\r\n"
-     "(C) 1、8、4      (D) 2、8、4\r\n"
-     "正确答案：C",
+     "(C) 1、8、4      (D) 2、8、4",
      'C'},
     {"6.表中含有备注型字段时，备注内容保存在扩展名为（）的文件中",
      {"(A) .dbt", "(B) .fpt", "(C) .cdx", "(D) .txt"},
      "6.表中含有备注型字段时，备注内容保存在扩展名为（）的文件中。\r\n"
      "(A) .dbt        (B).fpt\r\n"
-     "(C) .cdx        (D) .txt\r\n"
-     "正确答案：B",
+     "(C) .cdx        (D) .txt",
      'B'},
     {"7.打开表后，修改表结构的命令是（）",
      {"(A) MODIFY COMMAND", "(B) EDIT STRUCTURE", "(C) MODIFY STRUCTURE", "(D) CHANGE"},
      "7.打开表后，修改表结构的命令是（）\r\n"
      "(A) MODIFY COMMAND     (B)EDIT STRUCTURE\r\n"
-     "(C) MODIFY STRUCTURE    (D) CHANGE\r\n"
-     "正确答案：C",
+     "(C) MODIFY STRUCTURE    (D) CHANGE",
      'C'},
     {"8.在当前表的末尾追加一条空白记录，应使用命令（）",
      {"(A) APPEND FROM", "(B) APPEND BLANK", "(C) INSERT BLANK", "(D) INSERT BEFORE"},
      "8.在当前表的末尾追加一条空白记录，应使用命令（）\r\n"
      "(A) APPEND FROM      (B)APPEND BLANK\r\n"
-     "(C) INSERT BLANK      (D) INSERT BEFORE\r\n"
-     "正确答案：B",
+     "(C) INSERT BLANK      (D) INSERT BEFORE",
      'B'},
     {"9.当前表（未打开索引）有10条记录，当前记录号为5，执行LIST NEXT 3后，当前记录号是（）。",
      {"(A) 5", "(B) 8", "(C) 3", "(D) 7"},
      "9.当前表（未打开索引）有10条记录，当前记录号为5，执行LIST NEXT 3后，当前记录号是（）。\r\n"
      "(A) 5          (B)8\r\n"
-     "(C) 3          (D) 7\r\n"
-     "正确答案：D",
+     "(C) 3          (D) 7",
      'D'},
     {"10.不带范围和条件子句时，DISPLAY命令显示的是（）所指的那一条记录",
      {"(A) 表头", "(B) 表尾", "(C) 记录指针", "(D) 主控索引"},
      "10.不带范围和条件子句时，DISPLAY命令显示的是（）所指的那一条记录\r\n"
      "(A) 表头       (B)表尾\r\n"
-     "(C) 记录指针     (D) 主控索引\r\n"
-     "正确答案：C",
+     "(C) 记录指针     (D) 主控索引",
      'C'},
     {"11.打开一个非空表后，执行GO BOTTOM和SKIP两条命令，函数EOF()的值为（）",
      {"(A) .T.", "(B) .F.", "(C) 0", "(D) 1"},
      "11.打开一个非空表后，执行GO BOTTOM和SKIP两条命令，函数EOF()的值为（）\r\n"
      "(A) .T.         (B).F.\r\n"
-     "(C) 0         (D) 1\r\n"
-     "正确答案：A",
+     "(C) 0         (D) 1",
      'A'},
     {"12.打开一个有10条记录的表（未打开索引），执行GO TOP后RECNO()的值为（），再执行SKIP -1后BOF()的值为（）",
      {"(A) 1、.F.", "(B) 1、.T.", "(C) 0、.T.", "(D) 0、.F."},
      "12.打开一个有10条记录的表（未打开索引），执行GO TOP后RECNO()的值为（），再执行SKIP -1后BOF()的值为（）\r\n"
      "(A) 1、.F.       (B)1、.T.\r\n"
-     "(C) 0、.T.       (D) 0、.F.\r\n"
-     "正确答案：B",
+     "(C) 0、.T.       (D) 0、.F.",
      'B'},
     {"13.打开表后，以浏览窗口方式显示并编辑表中记录的命令是（）",
      {"(A)USE", "(B)BROWSE", "(C)LIST", "(D)DISPLAY"},
      "13.打开表后，以浏览窗口方式显示并编辑表中记录的命令是（）\r\n"
      "(A) USE        (B)BROWSE\r\n"
-     "(C) LIST      (D) DISPLAY\r\n"
-     "正确答案：B",
+     "(C) LIST      (D) DISPLAY",
      'B'},
     {"14.物理删除表中所有记录的命令是（）",
      {"(A) DELETE", "(B) PACK", "(C) ZAP", "(D) RECALL"},
      "14.物理删除表中所有记录的命令是（）\r\n"
      "(A) DELETE     (B)PACK\r\n"
-     "(C) ZAP      (D) RECALL\r\n"
-     "正确答案：C",
+     "(C) ZAP      (D) RECALL",
      'C'},
     {"15.给当前表中全部记录加上删除标记的命令是（）",
      {"(A) DELETE ALL", "(B) PACK", "(C) ZAP", "(D) RECALL ALL"},
      "15.给当前表中全部记录加上删除标记的命令是（）\r\n"
      "(A) DELETE ALL      (B)PACK\r\n"
-     "(C) ZAP      (D) RECALL ALL\r\n"
-     "正确答案：A",
+     "(C) ZAP      (D) RECALL ALL",
      'A'},
     {"16.表已打开索引并确定了主控索引，利用索引快速定位记录的命令是（）",
      {"(A) SEEK", "(B) GO", "(C) SKIP", "(D) LOCATE"},
      "16.表已打开索引并确定了主控索引，利用索引快速定位记录的命令是（）\r\n"
      "(A) SEEK        (B)GO\r\n"
-     "(C) SKIP        (D) LOCAT\r\n"
-     "正确答案：A",
+     "(C) SKIP        (D) LOCAT",
      'A'},
     {"17.要在当前表中先找到班级为“1”的第一条记录，再找到第二条，应使用的命令是（）",
      {"(A) LOCATE FOR 班级=\"1\"",
@@ -641,64 +567,55 @@ constinit const content::QuizQuestion kDatabases[] = {
       "(D) SEEK 班级=\"1\""},
      "17.要在当前表中先找到班级为“1”的第一条记录，再找到第二条，应使用的命令是（）\r\n"
      "(A) LOCATE FOR 班级=\"1\"     (B)LOCATE FOR 班级=\"1\"---CONTINUE\r\n"
-     "(C) LOCATE NEXT 2 FOR 班级=\"1\"     (D) SEEK 班级=\"1\"\r\n"
-     "正确答案：B",
+     "(C) LOCATE NEXT 2 FOR 班级=\"1\"     (D) SEEK 班级=\"1\"",
      'B'},
     {"18.随表的打开而自动打开的索引文件是（）",
      {"(A) 独立索引文件", "(B) 结构复合索引文件", "(C) 非结构复合索引文件", "(D) 以上三种都是"},
      "18.随表的打开而自动打开的索引文件是（）\r\n"
      "(A) 独立索引文件      (B)结构复合索引文件\r\n"
-     "(C) 非结构复合索引文件      (D) 以上三种都是\r\n"
-     "正确答案：B",
+     "(C) 非结构复合索引文件      (D) 以上三种都是",
      'B'},
     {"19.在数据库表中，索引关键字的值不允许重复，并且一个表只能创建一个的索引是（）",
      {"(A) 主索引", "(B) 候选索引", "(C) 唯一索引", "(D) 普通索引"},
      "19.在数据库表中，索引关键字的值不允许重复，并且一个表只能创建一个的索引是（）\r\n"
      "(A) 主索引      (B)候选索引\r\n"
-     "(C) 唯一索引      (D) 普通索引\r\n"
-     "正确答案：A",
+     "(C) 唯一索引      (D) 普通索引",
      'A'},
     {"20.设置数据库表的字段有效性时，“规则”框中应输入（）",
      {"(A) 字符表达式", "(B) 数值表达式", "(C) 逻辑表达式", "(D) 日期表达式"},
      "20.设置数据库表的字段有效性时，“规则”框中应输入（）\r\n"
      "(A) 字符表达式      (B)数值表达式\r\n"
-     "(C) 逻辑表达式      (D) 日期表达式 \r\n"
-     "正确答案：C",
+     "(C) 逻辑表达式      (D) 日期表达式 ",
      'C'},
     {"21.设置数据库表的字段有效性时，“信息”框中应输入（）",
      {"(A) 逻辑表达式", "(B) 字符串表达式", "(C) 数值表达式", "(D) 日期表达式"},
      "21.设置数据库表的字段有效性时，“信息”框中应输入（）\r\n"
      "(A) 逻辑表达式      (B)字符串表达式\r\n"
-     "(C)数值表达式     (D) 日期表达式\r\n"
-     "正确答案：B",
+     "(C)数值表达式     (D) 日期表达式",
      'B'},
     {"22.数据库表的参照完整性规则包括（）",
      {"(A) 查询规则和删除规则", "(B) 更新规则和插入规则", "(C) 删除规则和插入规则", "(D) 更新规则、删除规则和插入规则"},
      "22.数据库表的参照完整性规则包括（）\r\n"
      "(A) 查询规则和删除规则     (B)更新规则和插入规则\r\n"
-     "(C)删除规则和插入规则     (D) 更新规则、删除规则和插入规则\r\n"
-     "正确答案：D",
+     "(C)删除规则和插入规则     (D) 更新规则、删除规则和插入规则",
      'D'},
     {"23.为两个数据库表之间的关系设置“级联”删除规则后，删除父表中的记录时，子表中（）会被自动删除",
      {"(A) 所有相关记录", "(B) 所有记录", "(C) 第一条相关记录", "(D) 没有记录"},
      "23.为两个数据库表之间的关系设置“级联”删除规则后，删除父表中的记录时，子表中（）会被自动删除\r\n"
      "(A) 所有相关记录      (B)所有记录\r\n"
-     "(C)第一条相关记录     (D) 没有记录\r\n"
-     "正确答案：A",
+     "(C)第一条相关记录     (D) 没有记录",
      'A'},
     {"24.在数据库设计器中建立两个表之间的一对多永久关系时，子表中用于关联的索引通常是（）",
      {"(A) 主索引", "(B) 普通索引", "(C) 候选索引", "(D) 唯一索引"},
      "24.在数据库设计器中建立两个表之间的一对多永久关系时，子表中用于关联的索引通常是（）\r\n"
      "(A) 主索引      (B)普通索引\r\n"
-     "(C)候选索引      (D) 唯一索引\r\n"
-     "正确答案：B",
+     "(C)候选索引      (D) 唯一索引",
      'B'},
     {"25.在打开的表中执行命令INDEX ON 姓名 TAG xm，建立的是（）",
      {"(A) 结构复合索引文件中的普通索引", "(B) 独立索引文件中的索引", "(C) 主索引", "(D) 非结构复合索引文件中的候选索引"},
      "25.在打开的表中执行命令INDEX ON 姓名 TAG xm，建立的是（）\r\n"
      "(A) 结构复合索引文件中的普通索引    (B)独立索引文件中的索引\r\n"
-     "(C)主索引            (D) 非结构复合索引文件中的候选索引\r\n"
-     "正确答案：A",
+     "(C)主索引            (D) 非结构复合索引文件中的候选索引",
      'A'},
     {"26.下列关于索引的叙述中，正确的是（）",
      {"(A) 建立索引后，表中记录的物理顺序将随之改变", "(B) 一个表只能建立一个索引", "(C) 自由表中也可以建立主索引", "(D) 索引只改变记录的逻辑顺序，不改变记录的物理顺序"},
@@ -706,43 +623,37 @@ constinit const content::QuizQuestion kDatabases[] = {
      "(A) 建立索引后，表中记录的物理顺序将随之改变\r\n"
      " (B)一个表只能建立一个索引\r\n"
      "(C)自由表中也可以建立主索引\r\n"
-     "(D) 索引只改变记录的逻辑顺序，不改变记录的物理顺序\r\n"
-     "正确答案：D",
+     "(D) 索引只改变记录的逻辑顺序，不改变记录的物理顺序",
      'D'},
     {"27.命令SET ORDER TO TAG xm的作用是（）",
      {"(A) 建立索引", "(B) 删除索引", "(C) 打开独立索引文件", "(D) 指定主控索引"},
      "27.命令SET ORDER TO TAG xm的作用是（）。\r\n"
      "(A) 建立索引      (B)删除索引\r\n"
-     "(C)打开独立索引文件     (D) 指定主控索引\r\n"
-     "正确答案：D",
+     "(C)打开独立索引文件     (D) 指定主控索引",
      'D'},
     {"28.删除结构复合索引文件中名为xm的索引，应使用命令（）",
      {"(A) DELETE INDEX xm", "(B) DELETE TAG xm", "(C) ZAP TAG xm", "(D) REMOVE TAG xm"},
      "28.删除结构复合索引文件中名为xm的索引，应使用命令（）\r\n"
      "(A) DELETE INDEX xm     (B)DELETE TAG xm\r\n"
-     "(C)ZAP TAG xm      (D) REMOVE TAG xm\r\n"
-     "正确答案：B",
+     "(C)ZAP TAG xm      (D) REMOVE TAG xm",
      'B'},
     {"29.执行SET DELETED ON命令后，带删除标记的记录在LIST命令中（）",
      {"(A) 照常显示", "(B) 显示，但带有*号", "(C) 不显示", "(D) 被物理删除"},
      "29.执行SET DELETED ON命令后，带删除标记的记录在LIST命令中（）\r\n"
      "(A) 照常显示      (B)显示，但带有*号\r\n"
-     "(C)不显示      (D) 被物理删除\r\n"
-     "正确答案：C",
+     "(C)不显示      (D) 被物理删除",
      'C'},
     {"30.统计当前表中记录个数的命令是（）",
      {"(A) SUM", "(B) COUNT", "(C) AVERAGE", "(D) TOTAL"},
      "30.统计当前表中记录个数的命令是（）\r\n"
      "(A) SUM        (B)COUNT\r\n"
-     "(C)AVERAGE       (D) TOTAL\r\n"
-     "正确答案：B",
+     "(C)AVERAGE       (D) TOTAL",
      'B'},
     {"31.学生表已按姓名字段建立索引并设为主控索引，要查找姓名为王晓林的记录，应使用命令（）",
      {"(A) SEEK '王晓林'", "(B) LOCATE '王晓林'", "(C) FIND FOR '王晓林'", "(D) SEEK FOR 姓名='王晓林'"},
      "31.学生表已按姓名字段建立索引并设为主控索引，要查找姓名为王晓林的记录，应使用命令（）\r\n"
      "(A) SEEK '王晓林'      (B)LOCATE '王晓林'\r\n"
-     "(C)FIND FOR '王晓林'     (D) SEEK FOR 姓名='王晓林'\r\n"
-     "正确答案：A",
+     "(C)FIND FOR '王晓林'     (D) SEEK FOR 姓名='王晓林'",
      'A'},
     {"32.要把当前表中所有记录的“工资”字段值都增加100，正确的命令是（）",
      {"(A) REPLACE 工资 WITH 100",
@@ -751,29 +662,25 @@ constinit const content::QuizQuestion kDatabases[] = {
       "(D) REPLACE 工资 WITH 工资+100"},
      "32.要把当前表中所有记录的“工资”字段值都增加100，正确的命令是（）\r\n"
      "(A) REPLACE 工资 WITH 100     (B)REPLACE ALL 工资 WITH 100\r\n"
-     "(C)REPLACE ALL 工资 WITH 工资+100    (D) REPLACE 工资 WITH 工资+100\r\n"
-     "正确答案：C",
+     "(C)REPLACE ALL 工资 WITH 工资+100    (D) REPLACE 工资 WITH 工资+100",
      'C'},
     {"33.要在当前记录之前插入一条空白记录，应使用命令（）",
      {"(A) APPEND BLANK", "(B) INSERT BLANK", "(C) APPEND BEFORE", "(D) INSERT BEFORE BLANK"},
      "33.要在当前记录之前插入一条空白记录，应使用命令（）\r\n"
      "(A) APPEND BLANK      (B)INSERT BLANK\r\n"
-     "(C)APPEND BEFORE      (D) INSERT BEFORE BLANK\r\n"
-     "正确答案：D",
+     "(C)APPEND BEFORE      (D) INSERT BEFORE BLANK",
      'D'},
     {"34.当前表（未打开索引）中有20条记录，当前记录号为10，执行SKIP 5后再执行SKIP -3，当前记录号是（）",
      {"(A)10", "(B)12", "(C)15", "(D)7"},
      "34.当前表（未打开索引）中有20条记录，当前记录号为10，执行SKIP 5后再执行SKIP -3，当前记录号是（）\r\n"
      "(A) 10         (B)12\r\n"
-     "(C)15         (D) 7\r\n"
-     "正确答案：B",
+     "(C)15         (D) 7",
      'B'},
     {"35.当前表中有20条记录，执行GO 5后再执行LIST REST，函数RECNO()的值是（）",
      {"(A)5", "(B)20", "(C)1", "(D)21"},
      "35.当前表中有20条记录，执行GO 5后再执行LIST REST，函数RECNO()的值是（）\r\n"
      "(A) 5         (B)20\r\n"
-     "(C)1         (D) 21\r\n"
-     "正确答案：D",
+     "(C)1         (D) 21",
      'D'},
     {"36.下列关于自由表的叙述中，正确的是（）",
      {"(A) 自由表可以建立主索引", "(B) 自由表的字段名最长可达128个字符", "(C) 自由表可以添加到数据库中，成为数据库表", "(D) 数据库表不能从数据库中移出而成为自由表"},
@@ -781,15 +688,13 @@ constinit const content::QuizQuestion kDatabases[] = {
      "(A) 自由表可以建立主索引 \r\n"
      "(B)自由表的字段名最长可达128个字符\r\n"
      "(C)自由表可以添加到数据库中，成为数据库表\r\n"
-     "(D) 数据库表不能从数据库中移出而成为自由表\r\n"
-     "正确答案：C",
+     "(D) 数据库表不能从数据库中移出而成为自由表",
      'C'},
     {"37.将自由表添加到当前数据库中，应使用命令（）",
      {"(A) OPEN TABLE", "(B) USE TABLE", "(C) CREATE TABLE", "(D) ADD TABLE"},
      "37.将自由表添加到当前数据库中，应使用命令（）\r\n"
      "(A) OPEN TABLE      (B)USE TABLE\r\n"
-     "(C)CREATE TABLE      (D) ADD TABLE\r\n"
-     "正确答案：D",
+     "(C)CREATE TABLE      (D) ADD TABLE",
      'D'},
     {"38.执行下列命令序列后，VF1的指针指向第（）条记录，VF2指向第（）条记录。\r\n"
      "SELECT 2\r\n"
@@ -802,15 +707,13 @@ constinit const content::QuizQuestion kDatabases[] = {
      "38.执行下列命令序列后，VF1的指针指向第（）条记录，VF2指向第（）条记录。\r\n"
      "SELECT 2----USE VF1-----SELECT 3-----USE VF2-----SELECT 2-----SKIP 2\r\n"
      "(A) 1，2      (B)1，3\r\n"
-     "(C)3，1      (D) 3，3\r\n"
-     "正确答案：C",
+     "(C)3，1      (D) 3，3",
      'C'},
     {"39.在不同工作区之间建立表间临时关联的命令是（）",
      {"(A) JOIN WITH", "(B) UPDATE ON", "(C) SET ORDER TO", "(D) SET RELATION TO"},
      "39.在不同工作区之间建立表间临时关联的命令是（）\r\n"
      "(A) JOIN WITH      (B)UPDATE ON\r\n"
-     "(C)SET ORDER TO    (D) SET RELATION TO\r\n"
-     "正确答案：D",
+     "(C)SET ORDER TO    (D) SET RELATION TO",
      'D'},
     {"40.在数据库表设计器的“表”选项卡中，可以设置的是（）",
      {"(A) 字段有效性规则", "(B) 字段的显示格式", "(C) 字段的输入掩码", "(D) 记录有效性规则"},
@@ -818,8 +721,7 @@ constinit const content::QuizQuestion kDatabases[] = {
      "(A) 字段有效性规则\r\n"
      "(B)字段的显示格式 \r\n"
      "(C)字段的输入掩码\r\n"
-     "(D) 记录有效性规则\r\n"
-     "正确答案：D",
+     "(D) 记录有效性规则",
      'D'},
 };
 

@@ -1,7 +1,6 @@
 #pragma once
-// What the quiz analysis scores a chapter by: its key letters and the topics its
-// questions fall into. Held apart from the questions, as the scoring keeps its
-// own copy of the keys; a test holds the two copies together.
+// What the quiz analysis scores a chapter by: the topics its questions fall into.
+// The keys are the questions' own, read from the chapter of the quiz bank.
 #include <array>
 #include <span>
 
@@ -23,11 +22,14 @@ struct TopicSlot {
 };
 
 struct QuizTopicTable {
-    content::Text chapter;
-    content::Text keys;  // the key letter of questions 1 to K
+    const content::QuizChapter* questions;
     std::array<TopicSlot, 4> topics;
 
-    constexpr int count() const { return static_cast<int>(keys.size()); }
+    constexpr content::Text chapter() const { return questions->key.chapter; }
+    // K, the number of questions judged.
+    constexpr int count() const { return static_cast<int>(questions->questions.size()); }
+    // The key letter of question q, 1 to K.
+    constexpr char key(int q) const { return questions->questions[static_cast<std::size_t>(q - 1)].key; }
 };
 
 // The fifteen chapters, in the order of the quiz chapter list.
