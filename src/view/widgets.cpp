@@ -62,6 +62,9 @@ QFont toFont(const ui::Font& f) {
     font.setFamilies(families);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0))));
     font.setBold(f.bold);
+    // The Song faces have no bold: it is synthesised, and antialiased at text sizes the
+    // synthesis adds half a pixel, which reads as regular. Drawn crisp it adds a whole one.
+    if (f.bold && font.pixelSize() < 24) font.setStyleStrategy(QFont::NoAntialias);
     font.setUnderline(f.underline);
     return font;
 }

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -1117,6 +1118,27 @@ TEST_F(ViewSampler, APasteTakesNoMoreThanATextBoxHolds) {
         EXPECT_EQ(box->toPlainText().size(), r.after.size()) << r.name;
         EXPECT_TRUE(box->toPlainText() == r.after) << r.name;
         EXPECT_EQ(form.Text1.props().text, QString(r.after).replace("\n", "\r\n").toStdString()) << r.name;
+    }
+}
+
+// The Song face has no bold of its own: what asks for bold must still look bold.
+TEST(ViewFonts, BoldTextLooksBoldInTheSongFace) {
+    auto ink = [](const ui::Font& f) {
+        QImage image(400, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(view::toFont(f));
+        p.setPen(Qt::black);
+        p.drawText(4, 30, QString::fromUtf8("提示：模拟准考证号为385526647735"));
+        p.end();
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+        return dark;
+    };
+    for (double points : {9.0, 10.5, 12.0, 15.0}) {
+        const int regular = ink({"宋体", points, false}), bold = ink({"宋体", points, true});
+        EXPECT_GT(bold, regular * 3 / 2) << points << " pt: " << regular << " and " << bold;
     }
 }
 
