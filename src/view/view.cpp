@@ -444,9 +444,9 @@ void View::applyProps(ControlView& cv) {
     switch (kind) {
         case ui::Kind::Label: {
             auto* l = static_cast<QLabel*>(w);
-            l->setText(text);
-            l->setAlignment(toAlignment(p.alignment) | Qt::AlignTop);
             setFrameBorder(l, p.border, p.appearance);
+            l->setText(keepColumns(text, QFontMetrics(w->font()), l->contentsRect().width()));
+            l->setAlignment(toAlignment(p.alignment) | Qt::AlignTop);
             l->setAutoFillBackground(!p.transparent);
             pal.setColor(QPalette::Window, back);
             break;

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
@@ -112,6 +113,32 @@ QString literalTitle(const QString& s) {
     if (s.isEmpty()) return " ";
     QString out = s;
     return out.replace("[*]", "[*][*]");
+}
+
+QString keepColumns(const QString& s, const QFontMetrics& fm, int width) {
+    static const QRegularExpression gap(" {3,}");
+    if (s.contains('\n') || fm.horizontalAdvance(s) <= width) return s;
+    QString out, line;
+    qsizetype from = 0;
+    auto place = [&](const QString& separator, const QString& column) {
+        if (!line.isEmpty() && fm.horizontalAdvance(line + separator + column) > width) {
+            out += line + '\n';
+            line = column;
+        } else {
+            line += separator + column;
+        }
+    };
+    QString separator;
+    for (auto it = gap.globalMatch(s); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedStart() == 0 || m.capturedEnd() == s.size()) continue;  // blanks at an end
+        place(separator, s.mid(from, m.capturedStart() - from));
+        separator = m.captured();
+        from = m.capturedEnd();
+    }
+    if (from == 0) return s;
+    place(separator, s.mid(from));
+    return out + line;
 }
 
 std::string modelText(const QString& s, bool multiLine) {

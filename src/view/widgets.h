@@ -2,6 +2,7 @@
 // Conversions from model values to Qt, and the few widgets Qt lacks.
 #include <QColor>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QFont>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -32,6 +33,9 @@ QString breakable(const QString& s);
 // empty title stays empty.
 QString literalCaption(const QString& s);
 QString literalTitle(const QString& s);
+// A one-line label text laid out in columns by runs of three or more blanks, too wide
+// for its label, breaks at those runs, so no column is split; other text is unchanged.
+QString keepColumns(const QString& s, const QFontMetrics& fm, int width);
 // What a multi-line box sends back: CR LF between lines.
 std::string modelText(const QString& s, bool multiLine);
 Qt::Alignment toAlignment(ui::Align a);

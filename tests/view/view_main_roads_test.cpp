@@ -413,6 +413,9 @@ TEST_F(ViewRoad, ExamModeFromTheMainMenuToTheJudgementScreen) {
     click(byAccessibleName("Form1", "进入"));
     click(widget("Form59", "Command4"));  // 模拟考试
     expectWindows({"Form47"});
+    // Too wide for one line, the two columns break at the run of blanks between them, not inside one.
+    EXPECT_EQ(as<QLabel>(widget("Form47", "Label3"))->text(), "系统环境：操作系统：Windows 7\n考试环境：Visual FoxPro 6.0");
+    EXPECT_EQ(widget("Form47", "Label3")->accessibleName().toStdString(), trainer.Form47.Label3.props().text);
     clickRadio(widget("Form47", "Option1", 1));
     EXPECT_EQ(as<QLabel>(widget("Form47", "Label2"))->text(),
               "完全模拟考试，以考试方式登录，有时间限制，交卷后方可查看试题评析。");
