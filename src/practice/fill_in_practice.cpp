@@ -59,14 +59,15 @@ void FillInPractice::design() {
     Label4.setBackColor(0x00E0E0E0);
     Label4.setBorder(true);
     Label4.setFont({"宋体", 12});
-    Label2.move(8, 40, 537, 201);
+    // Seven pixels higher than designed: the longest stem fills it in the Song face.
+    Label2.move(8, 40, 537, 208);
     Label2.setForeColor(0x00000080);
     Label2.setBackColor(0x00FFFFFF);
     Label2.setBorder(true);
     Label2.setFont({"宋体", 14.25, true});
-    // Three pixels higher than designed: the Song face sets its glyphs low, and the
-    // answer box below would cover their feet.
-    Label5.move(560, 13, 89, 27);
+    // 28 high, not 25, grown upwards: a framed label sets its line half an "x" below
+    // its border, and the answer box right below would cover the line's foot.
+    Label5.move(560, 12, 89, 28);
     Label5.setCaption("答案：");
     Label5.setForeColor(0x00FF0000);
     Label5.setBorder(true);

@@ -59,7 +59,8 @@ void QuizAnalysis::design() {
     Label1.setBackColor(0x00FFFFFF);
     Label1.setForeColor(ui::sys::WindowText);
     Label1.setFont({"宋体", 14.25});
-    Label2.move(304, 12, 340, 26);
+    // Two pixels higher than designed: a framed label sets its line half an "x" below its border.
+    Label2.move(304, 12, 340, 28);
     Label2.setBorder(true);
     Label2.setBackColor(kTitleText);
     Label2.setFont({"宋体", 14.25, true});

@@ -31,7 +31,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 
 #include "app/trainer.h"
 #include "content/texts.h"
@@ -42,46 +41,15 @@
 #include "shell/catalog.h"
 #include "shell/syllabus.h"
 #include "ui/scripted_platform.h"
+#include "view/fit.h"
+#include "view/qt_environment.h"
 #include "view/qt_platform.h"
 #include "view/view.h"
 #include "view/widgets.h"
 
 namespace {
 
-QtMessageHandler previousHandler = nullptr;
-
-// The offscreen platform has no window stacking and says so on every raise.
-void quietRaise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains("does not support raise()")) return;
-    if (previousHandler) previousHandler(type, context, message);
-}
-
-// One QApplication for the whole run, gone before the process exits: Qt must
-// not be torn down by static destructors.
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        previousHandler = qInstallMessageHandler(quietRaise);
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[11] = "view_tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] ::testing::Environment* const qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-std::filesystem::path scratch() {
-    auto p = std::filesystem::temp_directory_path() / "vfp-trainer-view-tests";
-    std::filesystem::create_directories(p);
-    return p;
-}
+using view_support::scratch;
 
 void click(QWidget* w, QPoint at = {}) {
     ASSERT_NE(w, nullptr);
@@ -132,33 +100,11 @@ protected:
         return out;
     }
 
-    // Every label, button, option and one-line box on a window shows its whole
-    // text in the font the view gave it.
+    // Every label, button, option, list and one-line box on a window shows its
+    // whole text in the font the view gave it.
     void expectNothingCutOff(const std::string& form) {
-        QWidget* win = view.window(form);
-        if (!win) return;
-        for (QWidget* w : win->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(win)) continue;
-            const QFontMetrics fm(w->font());
-            const std::string at = form + " " + w->objectName().toStdString();
-            if (auto* l = qobject_cast<QLabel*>(w)) {
-                if (l->text().isEmpty() || !l->pixmap().isNull()) continue;
-                const QRect room = l->contentsRect();
-                const QRect need = fm.boundingRect(room, int(l->alignment()) | Qt::TextWordWrap, l->text());
-                EXPECT_LE(need.height(), room.height()) << at << ": " << l->text().toStdString();
-                EXPECT_LE(need.width(), room.width()) << at << ": " << l->text().toStdString();
-            } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-                const int indicator = qobject_cast<QPushButton*>(w) ? 4 : 20;
-                // A box sized to show its box only: its words are in the picture behind it.
-                if (b->text().isEmpty() || (indicator == 20 && b->width() <= indicator)) continue;
-                int widest = 0;
-                for (const QString& line : b->text().split('\n')) widest = std::max(widest, fm.horizontalAdvance(line));
-                EXPECT_LE(widest + indicator, b->width()) << at << ": " << b->text().toStdString();
-                EXPECT_LE(fm.height() * int(b->text().count('\n') + 1), b->height()) << at << ": " << b->text().toStdString();
-            } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-                EXPECT_LE(fm.height(), e->contentsRect().height()) << at;
-            }
-        }
+        if (QWidget* win = view.window(form))
+            for (const std::string& cut : view_support::cutsIn(win)) ADD_FAILURE() << form << " " << cut;
     }
 
     // Every control paints the back colour the model gives it: the colour most of its
