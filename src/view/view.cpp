@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTextOption>
 #include <algorithm>
 #include <cstdio>
@@ -82,6 +83,16 @@ void setFrameBorder(QFrame* f, bool border, int appearance) {
     else f->setFrameStyle(appearance == 0 ? QFrame::Box | QFrame::Plain : QFrame::Panel | QFrame::Sunken);
     f->setLineWidth(border && appearance == 0 ? 2 : 1);
 }
+
+// List rows one line of the face high, as the design's list heights count them,
+// whatever padding the style would add around an item.
+class LineRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), option.fontMetrics.height()};
+    }
+};
 
 }  // namespace
 
@@ -304,6 +315,7 @@ void View::makeWidget(FormView& fv, ControlView& cv) {
         case ui::Kind::ListBox: {
             auto* l = new QListWidget(parent);
             l->setSelectionMode(QAbstractItemView::SingleSelection);
+            l->setItemDelegate(new LineRows(l));
             connect(l, &QListWidget::currentRowChanged, this, [this, c](int row) {
                 if (row >= 0) act(c, [this, c, row] { app_.select(*c, row); });
             });
