@@ -109,8 +109,11 @@ void ChoicePaper::design() {
     Image1[1].setPicture("paper-forward.png");
     Image1[1].setAccessibleName("下一题");
     const char* letters[] = {"A)", "B)", "C)", "D)"};
+    // Wider than designed where the longest line of an option needs it in the Song face;
+    // the third stops short of "保存并退出".
+    const int widths[] = {573, 566, 561, 657};
     for (int i = 0; i < 4; ++i) {
-        Option1[i].move(32, 272 + 40 * i, i < 2 ? 553 : 561, 33);
+        Option1[i].move(32, 272 + 40 * i, widths[i], 33);
         Option1[i].setCaption(letters[i]);
         Option1[i].setBackColor(kWhite);
         Option1[i].setFont({"宋体", 10.5});

@@ -22,10 +22,12 @@ constexpr const char* kFirstPrompt =
 constexpr const char* kEndPrompt =
     "本套选择题已做完！，如果想重做，请单击“上一题”按钮。单击习题类型下拉三角按钮选择“填空题”可切换到“填空题”训练界面。";
 
-constexpr ChoiceLayout kForm6Layout{674, 438, 16, 553, false, 584, 168, 240, 16, 600, 400};
-constexpr ChoiceLayout kForm43Layout{672, 436, 16, 561, true, 576, 64, 240, 16, 600, 400};
-constexpr ChoiceLayout kForm45Layout{671, 440, 8, 561, true, 576, 64, 256, 24, 592, 408};
-constexpr ChoiceLayout kForm40Layout{673, 442, 8, 553, true, 576, 64, 264, 24, 600, 408};
+// The options of Form43 and Form45 are higher than designed, to hold captions of
+// three lines, and wider, to hold their longest line in the Song face.
+constexpr ChoiceLayout kForm6Layout{674, 438, 16, 553, 553, 33, false, 584, 168, 240, 16, 600, 400};
+constexpr ChoiceLayout kForm43Layout{672, 436, 16, 561, 554, 37, true, 576, 64, 240, 16, 600, 400};
+constexpr ChoiceLayout kForm45Layout{671, 440, 8, 561, 596, 37, true, 576, 64, 256, 24, 592, 408};
+constexpr ChoiceLayout kForm40Layout{673, 442, 8, 553, 553, 33, true, 576, 64, 264, 24, 600, 408};
 }  // namespace
 
 ChoiceScreenStyle form6Style() {
@@ -79,7 +81,7 @@ void ChoicePracticeFrame::design() {
     Text1.setFont({"宋体", 18, true});
     Text1.setAccessibleName("判断结果");
     for (int i = 0; i < 4; ++i) {
-        Optbutton[i].move(8, 104 + 40 * i, 553, 33);
+        Optbutton[i].move(8, 104 + 40 * i, l.optionWidth, l.optionHeight);
         Optbutton[i].setBackColor(ui::sys::InactiveBorder);
         Optbutton[i].setCaption(kPlaceholderCaptions[static_cast<std::size_t>(i)]);
     }
@@ -175,7 +177,8 @@ PublicBasicsChoice::PublicBasicsChoice(Trainer& t) : ChoicePracticeFrame(t, "For
 
 void PublicBasicsChoice::design() {
     ChoicePracticeFrame::design();
-    Label1.move(8, 16, layout().stemWidth, 73);
+    // Three pixels higher than designed: a stem of five lines fills it in the Song face.
+    Label1.move(8, 16, layout().stemWidth, 76);
     Label1.setAlignment(ui::Align::Center);
     // Bold stays when a step sets the size.
     Label1.setFont({"宋体", 14.25, true});

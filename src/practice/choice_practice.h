@@ -13,6 +13,7 @@ struct ChoiceLayout {
     int width, height;     // client area
     int chapterLeft;       // Label3 in its frame
     int stemWidth;         // the stem in the option frame
+    int optionWidth, optionHeight;  // each of the four options
     bool analysisInFrame;  // "分析" in the option frame, else on the form over its edge
     int analysisLeft, analysisTop;
     int stepsLeft;         // Frame3

@@ -64,7 +64,8 @@ void SubjectMenu::design() {
         Optton[i].setCaption(std::string(practice::chapterAt(i)->caption));
         Optton[i].setFont({"宋体", 9, true});
     }
-    List1.move(336, 10, 182, 314);
+    // Wider than designed, and as far left as that needs, so the longest section name shows whole.
+    List1.move(329, 10, 197, 314);
     List1.setFont({"宋体", 10.5});
 
     Label2.move(552, 74, 196, 32);
