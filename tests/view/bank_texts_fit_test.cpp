@@ -110,12 +110,23 @@ void eachSection(Session& s, F visit) {
     }
 }
 
-// Every block a walk showed, against its bank.
+template <class T>
+const T* record(const T* p) {
+    return p;
+}
+template <class T>
+const T* record(const T& r) {
+    return &r;
+}
+
+// Every block or set of a bank, held by pointer or in place, was shown.
 template <class Bank>
-void expectEveryBlockShown(const Bank& bank, const std::set<const void*>& shown) {
-    for (const auto* block : bank)
-        EXPECT_TRUE(shown.count(block)) << std::string(block->key.chapter) << " / " << std::string(block->key.section)
-                                        << " set " << block->key.set << " was never shown";
+void expectEveryRecordShown(const Bank& bank, const std::set<const void*>& shown) {
+    for (const auto& entry : bank) {
+        const auto* r = record(entry);
+        EXPECT_TRUE(shown.count(r)) << std::string(r->key.chapter) << " / " << std::string(r->key.section) << " set "
+                                    << r->key.set << " was never shown";
+    }
 }
 
 void choicePractice(shell::ChoiceScreen which, std::span<const content::ChoiceBlock* const> bank) {
@@ -144,7 +155,7 @@ void choicePractice(shell::ChoiceScreen which, std::span<const content::ChoiceBl
             s.expectWhole("Form38", "Label1");  // the end prompt
         }
     });
-    expectEveryBlockShown(bank, shown);
+    expectEveryRecordShown(bank, shown);
 }
 
 void fillInPractice(practice::FillInPractice Trainer::*screen, std::span<const content::FillInBlock* const> bank) {
@@ -169,7 +180,7 @@ void fillInPractice(practice::FillInPractice Trainer::*screen, std::span<const c
         s.click(form, "Command1", 1);
         s.expectWhole("Form38", "Label1");
     });
-    expectEveryBlockShown(bank, shown);
+    expectEveryRecordShown(bank, shown);
 }
 
 // The task lines of every operation set and the hint of each "?".
@@ -193,9 +204,7 @@ void operationTasks() {
             }
         }
     });
-    std::set<const void*> bank;
-    for (const content::OperationTaskSet& set : practice::kPracticeOperationBank) bank.insert(&set);
-    for (const void* set : bank) EXPECT_TRUE(shown.count(set)) << "an operation set was never shown";
+    expectEveryRecordShown(practice::kPracticeOperationBank, shown);
 }
 
 // The task texts are in a box with a scroll bar; their set lists are not.
@@ -239,10 +248,10 @@ void quizzes(bool publicBasics) {
     s.trainer.type(publicBasics ? "Form41" : "Form4", "Combo1", "");
     s.click(publicBasics ? "Form41" : "Form4", "cmd", 1);
     s.expectWhole("Form19", "Label1");  // no chapter chosen
-    std::set<const void*> bank;
-    for (const content::QuizChapter* c : quiz::kQuizBank)
-        if (quiz::isPublicBasics(std::string(c->key.chapter)) == publicBasics) bank.insert(c);
-    for (const void* c : bank) EXPECT_TRUE(shown.count(c)) << "a quiz chapter was never shown";
+    for (const content::QuizChapter* c : quiz::kQuizBank) {
+        if (quiz::isPublicBasics(std::string(c->key.chapter)) != publicBasics) continue;
+        EXPECT_TRUE(shown.count(c)) << std::string(c->key.chapter) << " was never shown";
+    }
 }
 
 // Options that no option button of the paper holds, however far it may grow: a
