@@ -85,8 +85,8 @@ struct Session {
 };
 
 // Every section of the catalog, routed from the study-subject screen to its
-// choice screen; `visit` runs there, then the shown practice screen's close box
-// leads back.
+// choice screen; `visit` runs there with the section, then the shown practice
+// screen's close box leads back.
 template <class F>
 void eachSection(Session& s, F visit) {
     s.click("Form1", "Image1");
@@ -95,10 +95,11 @@ void eachSection(Session& s, F visit) {
         s.click("Form2", "Optton", static_cast<int>(i));
         s.expectWhole("Form2", "List1");
         for (std::size_t k = 0; k < kChapterCatalog[i].sections.size(); ++k) {
-            SCOPED_TRACE(std::string(kChapterCatalog[i].caption) + " / " + std::string(kChapterCatalog[i].sections[k].name));
+            const shell::Section& section = kChapterCatalog[i].sections[k];
+            SCOPED_TRACE(std::string(kChapterCatalog[i].caption) + " / " + std::string(section.name));
             s.select(s.trainer.Form2.List1, static_cast<int>(k));
             s.click("Form2", "Command1");
-            visit(s.trainer.choiceScreen(practice::choiceScreenFor(static_cast<int>(i), static_cast<int>(k))));
+            visit(s.trainer.choiceScreen(section.screen), section);
             for (ui::Form* f : s.trainer.visibleForms())
                 if (dynamic_cast<practice::PracticeScreen*>(f)) {
                     s.trainer.close(*f);
@@ -132,8 +133,8 @@ void expectEveryRecordShown(const Bank& bank, const std::set<const void*>& shown
 void choicePractice(shell::ChoiceScreen which, std::span<const content::ChoiceBlock* const> bank) {
     Session s;
     std::set<const void*> shown;
-    eachSection(s, [&](practice::ChoicePracticeFrame& screen) {
-        if (&screen != &s.trainer.choiceScreen(which)) return;
+    eachSection(s, [&](practice::ChoicePracticeFrame& screen, const shell::Section& section) {
+        if (section.screen != which) return;
         const std::string form = screen.name();
         s.expectWindowWhole(form);
         s.click(form, "cmd", 0);
@@ -163,7 +164,7 @@ void fillInPractice(practice::FillInPractice Trainer::*screen, std::span<const c
     std::set<const void*> shown;
     practice::FillInPractice& f = s.trainer.*screen;
     const std::string form = f.name();
-    eachSection(s, [&](practice::ChoicePracticeFrame& choice) {
+    eachSection(s, [&](practice::ChoicePracticeFrame& choice, const shell::Section&) {
         s.select(choice.name(), "Combo3", "填空题");
         if (!f.shown()) return;  // the other fill-in screen serves this chapter
         s.expectWindowWhole(form);
@@ -188,8 +189,8 @@ void operationTasks() {
     Session s;
     std::set<const void*> shown;
     practice::OperationPractice& f = s.trainer.Form7;
-    eachSection(s, [&](practice::ChoicePracticeFrame& choice) {
-        if (choice.Combo3.items().empty() || choice.Combo3.items().back() != "操作题") return;
+    eachSection(s, [&](practice::ChoicePracticeFrame& choice, const shell::Section& section) {
+        if (section.extra != shell::ExtraType::Operation) return;
         s.select(choice.name(), "Combo3", "操作题");
         s.expectWindowWhole("Form7");
         for (int set = 0; set < static_cast<int>(f.List1.items().size()); ++set) {
@@ -210,8 +211,8 @@ void operationTasks() {
 // The task texts are in a box with a scroll bar; their set lists are not.
 void applicationTasks() {
     Session s;
-    eachSection(s, [&](practice::ChoicePracticeFrame& choice) {
-        if (choice.Combo3.items().empty() || choice.Combo3.items().back() != "应用题") return;
+    eachSection(s, [&](practice::ChoicePracticeFrame& choice, const shell::Section& section) {
+        if (section.extra != shell::ExtraType::Application) return;
         s.select(choice.name(), "Combo3", "应用题");
         s.expectWindowWhole("Form8");
     });
