@@ -21,6 +21,10 @@ std::string shownStem(const ChoiceBlock& block, const ChoiceQuestion& q) {
     return std::string(block.preambles[static_cast<std::size_t>(q.preamble)]) + "\r\n" + std::string(q.stem);
 }
 
+std::string cardCellName(int n, std::string_view state) {
+    return "第" + std::to_string(n) + "题 " + std::string(state);
+}
+
 std::string fillInAnswerText(Text typed, const FillInQuestion& q) {
     std::string out = "你输入的答案是：" + ui::isolated(typed) + "\r\n正确答案是：" + std::string(q.answer);
     if (!q.explanation.empty()) out += "\r\n" + std::string(q.explanation);

@@ -21,6 +21,9 @@ std::string shownStem(const ChoiceBlock& block, const ChoiceQuestion& q);
 // "你输入的答案是：<typed>" CR LF "正确答案是：<answer>", then CR LF and each explanation line.
 std::string fillInAnswerText(Text typed, const FillInQuestion& q);
 
+// What a screen reader calls the cell of question n on an answer card: "第7题 已答".
+std::string cardCellName(int n, std::string_view state);
+
 // A quiz question's review as shown: its review lines, CR LF, then "正确答案：" and the key.
 std::string reviewText(const QuizQuestion& q);
 

@@ -35,6 +35,7 @@ void AnswerCardCells::design() {
         cell.setAlignment(ui::Align::Center);
         cell.setBackColor(kUnansweredCellColor);
         cell.setForeColor(kWhite);
+        cell.setAccessibleName(content::cardCellName(n, "未答"));
     }
 }
 
@@ -90,6 +91,7 @@ void ChoicePaper::design() {
     Label3.setForeColor(kBlue);
     Label3.setBackColor(kWhite);
     Text1.move(32, 56, 457, 185);
+    Text1.setAccessibleName("题目");
     Text1.setMultiLine(true);
     Text1.setScrollBars(ui::ScrollBars::Vertical);
     Text1.setFont({"宋体", 10.5});
@@ -200,9 +202,11 @@ void ChoicePaper::Option1_Click() {
     int n = t.CurrentQuestionNo;
     if (n < 1 || n > 40) return;
     cells[n].setBackColor(kAnsweredCellColor);
+    cells[n].setAccessibleName(content::cardCellName(n, "已答"));
     const content::ChoiceQuestion* q = content::question(t.LoadedChoiceSet, n);
     bool right = q && t.ChosenLetter == std::string(1, q->key);
     t.Form61.cells[n].setBackColor(right ? kJudgementRightColor : kJudgementWrongColor);
+    t.Form61.cells[n].setAccessibleName(content::cardCellName(n, right ? "答对" : "答错"));
 }
 
 void ChoicePaper::Timer1_Timer() { minuteStep(t, MinutesLeft, Label48); }
@@ -243,6 +247,7 @@ void JudgementScreen::design() {
     Frame5[0].setForeColor(kBlue);
     Frame5[0].setFont({"宋体", 10.5});
     Text1.move(16, 32, 641, 137);
+    Text1.setAccessibleName("试题分析");
     Text1.setMultiLine(true);
     Text1.setScrollBars(ui::ScrollBars::Vertical);
     Text1.setFont({"宋体", 14.25});

@@ -165,6 +165,7 @@ void IdentityConfirmation::design() {
     designPage("exam-confirm.png", "duvuduzer", "考生信息确认");
     pictureButton(Image1, 0, 0, 612, 472, "exam-confirm.png", "考生信息确认");
     Text1.move(236, 150, 250, 30);
+    Text1.setAccessibleName("准考证号");
     Text1.setBackColor(0x00FFFF00);
     Text1.setFont({"宋体", 15});
     Label3.move(236, 200, 250, 28);

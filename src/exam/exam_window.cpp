@@ -83,6 +83,7 @@ void ExamWindow::design() {
     }
     Image3.setAppearance(0);
     Text1.move(8, 84, 640, 254);
+    Text1.setAccessibleName("试题");
     Text1.setMultiLine(true);
     Text1.setScrollBars(ui::ScrollBars::Vertical);
     Text1.setLocked(true);

@@ -116,6 +116,7 @@ void SetChooser::design() {
     Label1.setForeColor(0x00008000);
     Label1.setFont({"宋体", 18, true});
     Text1.move(16, 104, 688, 288);
+    Text1.setAccessibleName("说明");
     Text1.setMultiLine(true);
     Text1.setScrollBars(ui::ScrollBars::Vertical);
     Text1.setLocked(true);
@@ -126,6 +127,7 @@ void SetChooser::design() {
     Frame3.setCaption("请选择习题套数");
     Frame3.setFont({"宋体", 12});
     Combo1.move(12, 26, 276, 24);
+    Combo1.setAccessibleName("习题套数");
     Combo1.setFont({"宋体", 12});
     Command2.move(326, 30, 80, 32);
     Command2.setCaption("确定");

@@ -69,6 +69,7 @@ void ChoicePracticeFrame::design() {
     Label2.setFont({"宋体", 12, true});
     Combo3.move(584, 32, 81, 20);
     List1.move(584, 56, 81, 40);
+    nameTypeAndSets();
     Command1.move(l.analysisLeft, l.analysisTop, 65, 25);
     Command1.setCaption("分析");
     Command1.setGraphical(true);
@@ -166,6 +167,7 @@ ChoicePractice::ChoicePractice(Trainer& t, std::string name, ChoiceScreenStyle s
 void ChoicePractice::design() {
     ChoicePracticeFrame::design();
     Text2.move(8, 16, layout().stemWidth, 73);
+    Text2.setAccessibleName("题目");
     Text2.setMultiLine(true);
     Text2.setScrollBars(ui::ScrollBars::Vertical);
     Text2.setLocked(locked_);

@@ -52,6 +52,7 @@ void FillInPractice::design() {
     Label1.setFont({"宋体", 12, true});
     Combo3.move(584, 40, 81, 20);
     List1.move(584, 64, 81, 40);
+    nameTypeAndSets();
     Frame2.move(8, 112, 657, 257);
     Label4.move(8, 16, 537, 25);
     Label4.setCaption("  请仔细阅读填空题题目，然后将答案写在题后的答案处：");

@@ -75,6 +75,11 @@ void enterTask(PracticeScreen& target, const char* type, PracticeScreen& from) {
 PracticeScreen::PracticeScreen(Trainer& t, std::string name, QuestionType serves)
     : Screen(t, std::move(name)), serves_(serves) {}
 
+void PracticeScreen::nameTypeAndSets() {
+    typeCombo().setAccessibleName("习题类型");
+    setList().setAccessibleName("套题选择");
+}
+
 void PracticeScreen::fillTypeCombo() {
     typeCombo().clear();
     setList().clear();

@@ -25,6 +25,8 @@ protected:
     void backToSubjects(bool resetQuestionNo);
     // The Click of the type combo.
     void typeSwitch();
+    // Screen readers name the type combo by its label and the set list by what it chooses.
+    void nameTypeAndSets();
     // The load of a practice screen: the type combo from the chapter and section
     // chosen on the study-subject screen, and an empty set list.
     void fillTypeCombo();

@@ -72,6 +72,7 @@ void OperationPractice::design() {
     Frame4.move(8, 0, 569, 97);
     headings(Label5, Line1, Label4, "Label5", "Label4");
     typeAndSets(Label2, Combo3, List1);
+    nameTypeAndSets();
     Frame3.move(8, 104, 657, 273);
     Label1.move(8, 32, 633, 25);
     Label1.setCaption("  请按下列要求做题,如果需要提示，请将鼠标移到？处单击：");
@@ -150,7 +151,9 @@ void ApplicationPractice::design() {
     Frame2.move(8, 0, 569, 97);
     headings(Label3, Line1, Label4, "Label3", "Label4");
     typeAndSets(Label2, Combo3, List1);
+    nameTypeAndSets();
     Text1.move(8, 104, 657, 265);
+    Text1.setAccessibleName("题目");
     Text1.setMultiLine(true);
     Text1.setScrollBars(ui::ScrollBars::Vertical);
     Text1.setLocked(true);

@@ -3,6 +3,7 @@
 #include "app/trainer.h"
 #include "content/lookup.h"
 #include "content/step.h"
+#include "content/texts.h"
 #include "quiz/banks/quiz_bank.h"
 #include "quiz/banks/quiz_topics.h"
 #include "shell/popups.h"
@@ -78,8 +79,10 @@ void ChapterQuiz::design() {
     Label2.setAlignment(ui::Align::Center);
     Label2.setFont({"宋体", 15, true});
     Combo1.move(210, 12, 300, 24);
+    Combo1.setAccessibleName("测验章节");
     Frame2.move(12, 120, 736, 320);
     Text1.move(10, 14, 716, 110);
+    Text1.setAccessibleName("题目");
     Text1.setMultiLine(true);
     Text1.setScrollBars(ui::ScrollBars::Vertical);
     Text1.setLocked(true);
@@ -116,6 +119,7 @@ void ChapterQuiz::design() {
         answer.setBackColor(kPaleOrange);
         answer.setBorder(true);
         answer.setAlignment(ui::Align::Center);
+        answer.setAccessibleName(content::cardCellName(q, "未答"));
     }
     Command1.move(672, 446, 76, 34);
     Command1.setCaption("评析");
@@ -138,7 +142,10 @@ void ChapterQuiz::onLoad() {
 void ChapterQuiz::reset() {
     Text1.setText(kStartPrompt);
     for (int i = 0; i < 4; ++i) Optbutton[i].setCaption(kPlaceholders[static_cast<std::size_t>(i)]);
-    for (int q = 1; q <= 40; ++q) answers[q].setCaption("");
+    for (int q = 1; q <= 40; ++q) {
+        answers[q].setCaption("");
+        answers[q].setAccessibleName(content::cardCellName(q, "未答"));
+    }
 }
 
 void ChapterQuiz::Combo1_Click() {
@@ -187,6 +194,7 @@ void ChapterQuiz::Optbutton_Click() {
     for (int i = 0; i < 4; ++i)
         if (Optbutton[i].value()) {
             answers[n].setCaption(kLetters[static_cast<std::size_t>(i)]);
+            answers[n].setAccessibleName(content::cardCellName(n, std::string("已答 ") + kLetters[static_cast<std::size_t>(i)]));
             return;
         }
 }

@@ -23,6 +23,16 @@ ui::Color colour(Mark m) {
     }
 }
 
+const char* markName(Mark m) {
+    switch (m) {
+        case Mark::Right: return "答对";
+        case Mark::Wrong: return "答错";
+        case Mark::Unanswered: return "未答";
+        case Mark::NotJudged: break;
+    }
+    return "无题";
+}
+
 std::string reviewPrompt() {
     std::string s;
     for (int i = 0; i < 22; ++i) s += "　";
@@ -134,6 +144,7 @@ void QuizAnalysis::design() {
     Label139.setAlignment(ui::Align::Center);
     Label139.setFont({"宋体", 14.25});
     Text1.move(100, 190, 628, 80);
+    Text1.setAccessibleName("评析结论");
     Text1.setMultiLine(true);
     Text1.setScrollBars(ui::ScrollBars::Vertical);
     Text1.setFont({"宋体", 14.25, true});
@@ -144,6 +155,7 @@ void QuizAnalysis::design() {
     Label140.setBorder(true);
     Label140.setFont({"宋体", 14.25});
     Text2.move(68, 10, 676, 104);
+    Text2.setAccessibleName("试题回顾");
     Text2.setMultiLine(true);
     Text2.setScrollBars(ui::ScrollBars::Vertical);
     Text2.setAlignment(ui::Align::Center);
@@ -165,6 +177,7 @@ void QuizAnalysis::analyse(const std::string& chapter, const ChosenLetters& lett
     Label2.setCaption(chapter);
     for (int q = 1; q <= 40; ++q) chosen[q].setCaption(letters[static_cast<std::size_t>(q - 1)]);
     for (int q = 1; q <= 40; ++q) keys[q].setCaption("");
+    nameCells(nullptr, letters, nullptr);
     for (int slot = 0; slot < 4; ++slot) topicName(slot).setCaption("");
     for (int slot = 0; slot < 4; ++slot) topicAccuracy(slot).setCaption("");
     if (!table) return;
@@ -178,7 +191,20 @@ void QuizAnalysis::analyse(const std::string& chapter, const ChosenLetters& lett
     for (int slot = 0; slot < 4; ++slot)
         if (const auto& a = s.accuracies[static_cast<std::size_t>(slot)])
             topicAccuracy(slot).setCaption(std::to_string(*a));
+    nameCells(table, letters, &s);
     Text1.setText(s.conclusion);
+}
+
+void QuizAnalysis::nameCells(const QuizTopicTable* table, const ChosenLetters& letters, const QuizScore* s) {
+    for (int q = 1; q <= 40; ++q) {
+        const auto at = static_cast<std::size_t>(q - 1);
+        const bool asked = table && q <= std::min(table->count(), kCardSize);
+        numbers[q].setAccessibleName(content::cardCellName(q, s ? markName(s->marks[at]) : "无题"));
+        chosen[q].setAccessibleName(
+            content::cardCellName(q, letters[at].empty() ? std::string("未答") : "你的答案 " + letters[at]));
+        keys[q].setAccessibleName(
+            content::cardCellName(q, asked ? "正确答案 " + std::string(1, table->key(q)) : std::string("无题")));
+    }
 }
 
 void QuizAnalysis::review(int q) {

@@ -66,6 +66,9 @@ protected:
 
 private:
     void review(int q);
+    // Screen readers hear each card cell's number and state; without a table, or without
+    // a score yet, the cells have no question.
+    void nameCells(const QuizTopicTable* table, const ChosenLetters& letters, const QuizScore* s);
     void Command5_Click();
 };
 

@@ -30,6 +30,7 @@ void AnalysisWindow::design() {
     move(236, 422);
     setSize(372, 212);
     Text1.move(8, 8, 353, 193);
+    Text1.setAccessibleName("评析");
     Text1.setMultiLine(true);
     Text1.setScrollBars(ui::ScrollBars::Vertical);
     Text1.setFont({"宋体", 14.25});
@@ -80,6 +81,7 @@ void ReferenceAnswerWindow::design() {
     Label1.setFont({"宋体", 18, true});
     Label1.setBorder(true);
     Text1.move(0, 0, 609, 321);
+    Text1.setAccessibleName("提示或答案");
     Text1.setMultiLine(true);
     Text1.setScrollBars(ui::ScrollBars::Vertical);
     Text1.setLocked(true);

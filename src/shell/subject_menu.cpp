@@ -66,12 +66,14 @@ void SubjectMenu::design() {
     }
     // Wider than designed, and as far left as that needs, so the longest section name shows whole.
     List1.move(329, 10, 197, 314);
+    List1.setAccessibleName("本章小节");
     List1.setFont({"宋体", 10.5});
 
     Label2.move(552, 74, 196, 32);
     header(Label2, "本节内容概述");
     Frame1.move(552, 108, 196, 334);
     Text1.move(6, 10, 184, 316);
+    Text1.setAccessibleName("本节内容概述");
     Text1.setMultiLine(true);
     Text1.setScrollBars(ui::ScrollBars::Vertical);
     Text1.setFont({"宋体", 14.25});

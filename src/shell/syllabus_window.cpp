@@ -14,6 +14,7 @@ void SyllabusWindow::design() {
     setCentered(true);
     setSize(720, 520);
     Text1.move(0, 0, 720, 520);
+    Text1.setAccessibleName("考试大纲");
     Text1.setMultiLine(true);
     Text1.setScrollBars(ui::ScrollBars::Vertical);
     Text1.setLocked(true);

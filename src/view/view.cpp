@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "view/accessibility.h"
 #include "view/widgets.h"
 
 // The pictures live in a static library: nothing would pull them in otherwise.
@@ -70,6 +72,31 @@ bool sameItems(W* w, const std::vector<std::string>& items) {
     return true;
 }
 
+// The items as the model holds them, changed in place: rows that stay keep what
+// screen readers know of them.
+void syncItems(QListWidget* l, const std::vector<std::string>& items) {
+    if (sameItems(l, items)) return;
+    const int n = static_cast<int>(items.size());
+    while (l->count() > n) delete l->takeItem(l->count() - 1);
+    for (int i = 0; i < n; ++i) {
+        const QString text = QString::fromStdString(items[static_cast<std::size_t>(i)]);
+        if (i < l->count()) {
+            if (l->item(i)->text() != text) l->item(i)->setText(text);
+        } else {
+            l->addItem(text);
+        }
+    }
+}
+
+// A closed drop-down list waits where it would open, so the places screen readers
+// report for its items are under the box.
+void keepPopupUnder(QComboBox* b) {
+    QWidget* popup = b->view()->window();
+    if (!b->isVisible() || popup->isVisible()) return;
+    const QPoint at = b->mapToGlobal(QPoint(0, b->height()));
+    if (popup->pos() != at) popup->move(at);
+}
+
 QStringList toStrings(const std::vector<std::string>& items) {
     QStringList out;
     for (const auto& s : items) out << QString::fromStdString(s);
@@ -98,6 +125,7 @@ public:
 
 View::View(ui::App& app) : app_(app) {
     loadPictures();
+    installAccessibility();
     clock_.start();
     clockTimer_.setInterval(kTickMs);
     connect(&clockTimer_, &QTimer::timeout, this, [this] { tick(); });
@@ -441,10 +469,7 @@ void View::applyProps(ControlView& cv) {
     w->setFont(toFont(p.font));
     if (p.linkCursor) w->setCursor(linkCursor());
     else w->unsetCursor();
-    // A box is named by what it is for where the design says so; a password box never by its text.
-    QString name = QString::fromStdString(p.accessibleName);
-    if (name.isEmpty() && p.passwordChar.empty()) name = text;
-    w->setAccessibleName(name);
+    nameForScreenReaders(cv);
 
     QPalette pal;
     // Text colours leave the disabled group alone, so a disabled control still looks disabled.
@@ -567,10 +592,7 @@ void View::applyValue(ControlView& cv) {
         case ui::Kind::ListBox: {
             auto* l = static_cast<QListWidget*>(cv.widget);
             auto* box = static_cast<ui::ListBox*>(c);
-            if (!sameItems(l, box->items())) {
-                l->clear();
-                l->addItems(toStrings(box->items()));
-            }
+            syncItems(l, box->items());
             if (l->currentRow() != box->listIndex()) {
                 if (box->listIndex() < 0) {
                     l->setCurrentRow(-1);
@@ -589,6 +611,7 @@ void View::applyValue(ControlView& cv) {
                 b->setEditable(editable);
                 if (editable) {
                     b->setCompleter(nullptr);
+                    b->lineEdit()->setAccessibleName(b->accessibleName());
                     connect(b->lineEdit(), &QLineEdit::textEdited, this, [this, c](const QString& s) {
                         act(c, [this, c, s] { app_.type(*c, modelText(s, false)); });
                     });
@@ -598,6 +621,7 @@ void View::applyValue(ControlView& cv) {
                 b->clear();
                 b->addItems(toStrings(combo->items()));
             }
+            keepPopupUnder(b);
             if (b->currentIndex() != combo->listIndex()) b->setCurrentIndex(combo->listIndex());
             QString text = displayText(combo->text());
             if (editable && b->currentText() != text) b->setEditText(text);
@@ -654,6 +678,41 @@ bool View::eventFilter(QObject* watched, QEvent* event) {
         (kind == ui::Kind::Label || kind == ui::Kind::Image || kind == ui::Kind::PictureBox))
         act(c, [this, c] { app_.click(*c); });
     return false;
+}
+
+void View::nameForScreenReaders(ControlView& cv) {
+    const ui::Control& c = *cv.control;
+    const ui::Props& p = c.props();
+    QWidget* w = cv.widget;
+    const ui::Kind kind = c.kind();
+    // A control is named by its caption, or by what it is for where the design says so.
+    // A box's text is its value, not its name; a password box never tells it.
+    QString name = QString::fromStdString(p.accessibleName);
+    const bool box = kind == ui::Kind::TextBox || kind == ui::Kind::ComboBox || kind == ui::Kind::ListBox;
+    if (name.isEmpty() && !box) name = displayText(p.text);
+    w->setAccessibleName(name);
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) combo->lineEdit()->setAccessibleName(name);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+        area->verticalScrollBar()->setAccessibleName("垂直滚动条");
+        area->horizontalScrollBar()->setAccessibleName("水平滚动条");
+    }
+
+    // What neither says nor does anything is left to the eye; a container without a
+    // name gives way to what it holds.
+    const bool acts = static_cast<bool>(c.onClick) || static_cast<bool>(c.onMouseDown);
+    const bool holds = !w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+    switch (kind) {
+        case ui::Kind::Line:
+        case ui::Kind::Shape: markDecorative(w, true); break;
+        case ui::Kind::Frame: markSeeThrough(w, name.isEmpty()); break;
+        case ui::Kind::Label:
+        case ui::Kind::Image:
+        case ui::Kind::PictureBox:
+            markSeeThrough(w, name.isEmpty() && !acts && holds);
+            markDecorative(w, name.isEmpty() && !acts && !holds);
+            break;
+        default: break;
+    }
 }
 
 bool View::keyPress(QWidget* w, QKeyEvent* e) {

@@ -71,6 +71,7 @@ private:
     void applyValue(ControlView& cv);
     void forget(FormView& fv);
     bool keyPress(QWidget* w, QKeyEvent* e);
+    void nameForScreenReaders(ControlView& cv);
     void finish();
     void tick();
 

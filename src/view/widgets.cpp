@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <cmath>
 
+#include "view/accessibility.h"
+
 namespace view {
 
 QColor toColor(ui::Color c) {
@@ -232,7 +234,7 @@ void ClientArea::paintEvent(QPaintEvent*) {
     if (!background.isNull()) p.drawPixmap(0, 0, background);
 }
 
-FormWindow::FormWindow() : client(new ClientArea(this)) {}
+FormWindow::FormWindow() : client(new ClientArea(this)) { markSeeThrough(client, true); }
 
 QMenuBar* FormWindow::menuBar() {
     if (!bar_) {

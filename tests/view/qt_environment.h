@@ -3,6 +3,7 @@
 // unless told otherwise, and a scratch folder for the scripted platform.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,8 @@ public:
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         previousHandler = qInstallMessageHandler(quietRaise);
         app_ = std::make_unique<QApplication>(argc_, argv_);
+        // As with a screen reader attached: widgets keep their accessible trees current.
+        QAccessible::setActive(true);
     }
     void TearDown() override { app_.reset(); }
 

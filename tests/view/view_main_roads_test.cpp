@@ -33,6 +33,7 @@
 #include <map>
 
 #include "app/trainer.h"
+#include "exam/choice_paper.h"
 #include "content/texts.h"
 #include "practice/task_screens.h"
 #include "quiz/banks/quiz_topics.h"
@@ -148,6 +149,56 @@ protected:
         }
     }
 
+    // The model control a widget shows, if any.
+    ui::Control* controlOf(const std::string& form, QObject* o) {
+        for (ui::Control* c : trainer.form(form).controls())
+            if (view.widget(form, c->name(), c->index()) == o) return c;
+        return nullptr;
+    }
+
+    // Read as a screen reader reads it, every window names everything a candidate reads or
+    // acts on; frames without a caption, lines and shapes are not in the tree at all, and
+    // the items of a list lie where they are drawn.
+    void expectEverythingNamed(const std::string& form) {
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(view.window(form));
+        ASSERT_NE(root, nullptr) << form;
+        EXPECT_FALSE(root->text(QAccessible::Name).isEmpty()) << form;
+        std::vector<QAccessibleInterface*> todo{root};
+        while (!todo.empty()) {
+            QAccessibleInterface* node = todo.back();
+            todo.pop_back();
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface* child = node->child(i);
+                if (!child || child->state().invisible) continue;
+                todo.push_back(child);
+                const QAccessible::Role role = child->role();
+                const bool named = !child->text(QAccessible::Name).trimmed().isEmpty();
+                ui::Control* c = controlOf(form, child->object());
+                const std::string at = form + " " + (c ? c->name() + "(" + std::to_string(c->index()) + ")"
+                                                       : child->object() ? child->object()->metaObject()->className()
+                                                                         : "item") +
+                                       " role " + std::to_string(int(role));
+                if (c) {
+                    const ui::Kind k = c->kind();
+                    EXPECT_FALSE(k == ui::Kind::Line || k == ui::Kind::Shape || (k == ui::Kind::Frame && !named)) << at;
+                    if (c->onClick || c->onMouseDown) {
+                        EXPECT_TRUE(named) << at;
+                    }
+                }
+                const bool acts = (child->actionInterface() && !child->actionInterface()->actionNames().isEmpty()) ||
+                                  child->state().focusable || role == QAccessible::ListItem;
+                if (acts) {
+                    EXPECT_TRUE(named) << at;
+                }
+                if (role == QAccessible::ListItem && child->parent() && child->parent()->role() == QAccessible::List) {
+                    const QRect list = child->parent()->rect();
+                    EXPECT_FALSE(child->rect().isEmpty()) << at;
+                    EXPECT_TRUE(list.contains(child->rect().center())) << at;
+                }
+            }
+        }
+    }
+
     // An empty caption shows an empty title bar: a blank, which no platform replaces with the program's name.
     void expectTitleAsTheModelHoldsIt(const std::string& form) {
         const std::string caption = trainer.form(form).props().caption;
@@ -164,6 +215,7 @@ protected:
             expectNothingCutOff(n);
             expectTitleAsTheModelHoldsIt(n);
             expectModelBackColours(n);
+            expectEverythingNamed(n);
         }
         ++step_;
         QString dir = qEnvironmentVariable("TRAINER_SCREENS", TRAINER_SCREENS_DIR);
@@ -399,6 +451,9 @@ TEST_F(ViewRoad, ExamModeFromTheMainMenuToTheJudgementScreen) {
     EXPECT_EQ(as<QLabel>(widget("Form11", "Label3"))->text(), "2)");
     clickRadio(widget("Form11", "Option1", 1));
     expectWindows({"Form11", "Form16", "Form42"});
+    // Screen readers hear each card cell's number and state.
+    EXPECT_EQ(widget("Form11", exam::cellName(2))->accessibleName(), "第2题 已答");
+    EXPECT_EQ(widget("Form11", exam::cellName(33))->accessibleName(), "第33题 未答");
     click(byAccessibleName("Form11", "保存并退出"));
 
     click(widget("Form42", "Label6"));  // 交卷, confirmed by the scripted box
@@ -416,6 +471,12 @@ TEST_F(ViewRoad, ExamModeFromTheMainMenuToTheJudgementScreen) {
     expectWindows({"Form16", "Form42", "Form61"});
     click(widget("Form61", "Command3", 1));
     EXPECT_TRUE(as<QPlainTextEdit>(widget("Form61", "Text1"))->toPlainText().startsWith("1."));
+    for (int q : {1, 2}) {
+        const bool right = trainer.Form61.cells[q].props().backColor == exam::kJudgementRightColor;
+        EXPECT_EQ(widget("Form61", exam::cellName(q))->accessibleName().toStdString(),
+                  "第" + std::to_string(q) + "题 " + (right ? "答对" : "答错"));
+    }
+    EXPECT_EQ(widget("Form61", exam::cellName(40))->accessibleName(), "第40题 未答");
     expectWindows({"Form16", "Form42", "Form61"});
 }
 
@@ -446,8 +507,9 @@ TEST_F(ViewRoad, ChapterQuizFromTheMainMenuToTheAnalysis) {
         clickRadio(widget("Form4", "Optbutton", q % 5 == 0 ? (key + 1) % 4 : key));
         if (q == 3 || q == 38) expectWindows({"Form4"});
     }
-    EXPECT_EQ(as<QLabel>(widget("Form4", quiz::quizAnswerLabel(40)))->text().toStdString(),
-              std::string(1, static_cast<char>('A' + (keys[39] - 'A' + 1) % 4)));
+    const std::string last(1, static_cast<char>('A' + (keys[39] - 'A' + 1) % 4));
+    EXPECT_EQ(as<QLabel>(widget("Form4", quiz::quizAnswerLabel(40)))->text().toStdString(), last);
+    EXPECT_EQ(widget("Form4", quiz::quizAnswerLabel(40))->accessibleName().toStdString(), "第40题 已答 " + last);
     click(widget("Form4", "cmd", 1));  // past the last question
     expectWindows({"Form19", "Form4"});
     click(widget("Form19", "Command1"));
@@ -457,6 +519,11 @@ TEST_F(ViewRoad, ChapterQuizFromTheMainMenuToTheAnalysis) {
     EXPECT_EQ(as<QLabel>(widget("Form3", "Label2"))->text(), "Visual FoxPro数据库及其操作");
     EXPECT_EQ(as<QLabel>(widget("Form3", "Label157"))->text(), "100");
     EXPECT_EQ(as<QLabel>(widget("Form3", "Label158"))->text(), "75");
+    EXPECT_EQ(widget("Form3", quiz::analysisNumberCell(38))->accessibleName(), "第38题 答对");
+    EXPECT_EQ(widget("Form3", quiz::analysisNumberCell(40))->accessibleName(), "第40题 答错");
+    EXPECT_EQ(widget("Form3", quiz::analysisChosenCell(40))->accessibleName().toStdString(), "第40题 你的答案 " + last);
+    EXPECT_EQ(widget("Form3", quiz::analysisKeyCell(40))->accessibleName().toStdString(),
+              "第40题 正确答案 " + std::string(1, keys[39]));
     click(widget("Form3", quiz::analysisNumberCell(38)));
     auto* review = as<QPlainTextEdit>(widget("Form3", "Text2"));
     ASSERT_NE(review, nullptr);

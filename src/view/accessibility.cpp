@@ -1,0 +1,86 @@
+#include "view/accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QList>
+#include <QWidget>
+
+#include "view/widgets.h"
+
+namespace view {
+
+namespace {
+
+constexpr const char* kDecorative = "trainerDecorative";
+constexpr const char* kSeeThrough = "trainerSeeThrough";
+
+bool has(const QWidget* w, const char* mark) { return w->property(mark).toBool(); }
+
+// The children a screen reader meets under w: see-through widgets give way to what they hold.
+void shownChildren(const QWidget* w, QList<QWidget*>& out) {
+    for (QObject* o : w->children()) {
+        auto* child = qobject_cast<QWidget*>(o);
+        if (!child || child->isWindow() || has(child, kDecorative)) continue;
+        if (has(child, kSeeThrough)) shownChildren(child, out);
+        else out << child;
+    }
+}
+
+// A window or container whose children are the ones a screen reader should meet.
+class Container : public QAccessibleWidget {
+public:
+    Container(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+    int childCount() const override { return int(children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> list = children();
+        return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? int(children().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (QWidget* c : children()) {
+            if (!c->isVisible()) continue;
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(c);
+            if (i && i->rect().contains(x, y)) return i;
+        }
+        return nullptr;
+    }
+
+private:
+    QList<QWidget*> children() const {
+        QList<QWidget*> out;
+        shownChildren(widget(), out);
+        return out;
+    }
+};
+
+QAccessibleInterface* factory(const QString&, QObject* object) {
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w) return nullptr;
+    if (dynamic_cast<FormWindow*>(w)) return new Container(w, QAccessible::Window);
+    if (has(w, kSeeThrough)) return new Container(w, QAccessible::Client);
+    // A frame with a caption groups what it holds under that caption.
+    if (dynamic_cast<FrameWidget*>(w)) return new Container(w, QAccessible::Grouping);
+    if (dynamic_cast<ClientArea*>(w)) return new Container(w, QAccessible::Client);
+    // A picture box that holds controls and is named groups them.
+    if (auto* label = qobject_cast<QLabel*>(w); label && !label->findChildren<QWidget*>().isEmpty())
+        return new Container(w, QAccessible::Grouping);
+    return nullptr;
+}
+
+}  // namespace
+
+void markDecorative(QWidget* w, bool on) { w->setProperty(kDecorative, on); }
+void markSeeThrough(QWidget* w, bool on) { w->setProperty(kSeeThrough, on); }
+
+void installAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace view
