@@ -1,6 +1,9 @@
 #include "view/accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QList>
 #include <QWidget>
@@ -56,9 +59,53 @@ private:
     }
 };
 
+// A combo box named by what it chooses ("习题类型"), its value the item shown. Qt on
+// Unix-like desktops names a combo box by its current text instead.
+class ComboBoxAccessible : public QAccessibleWidget {
+public:
+    explicit ComboBoxAccessible(QComboBox* w) : QAccessibleWidget(w, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return combo()->currentText();
+        if (t == QAccessible::Name && !combo()->accessibleName().isEmpty()) return combo()->accessibleName();
+        if (t == QAccessible::Name) return combo()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = combo()->view()->isVisible();
+        s.editable = combo()->isEditable();
+        return s;
+    }
+    // The drop-down list, then the edit field where there is one.
+    int childCount() const override { return combo()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1 && combo()->lineEdit()) return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child) return -1;
+        if (child->object() == combo()->view()) return 0;
+        if (combo()->lineEdit() && child->object() == combo()->lineEdit()) return 1;
+        return -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction() && action != pressAction()) return QAccessibleWidget::doAction(action);
+        if (combo()->view()->isVisible()) combo()->hidePopup();
+        else combo()->showPopup();
+    }
+
+private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
 QAccessibleInterface* factory(const QString&, QObject* object) {
     auto* w = qobject_cast<QWidget*>(object);
     if (!w) return nullptr;
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return new ComboBoxAccessible(combo);
     if (dynamic_cast<FormWindow*>(w)) return new Container(w, QAccessible::Window);
     if (has(w, kSeeThrough)) return new Container(w, QAccessible::Client);
     // A frame with a caption groups what it holds under that caption.

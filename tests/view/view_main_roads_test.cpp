@@ -751,6 +751,13 @@ TEST_F(ViewRoad, ScreenReadersFindNamesAndRadioButtons) {
     trainer.click("Form2", "Command1");
     view.sync();
     EXPECT_EQ(widget("Form6", "Text1")->accessibleName(), "判断结果");
+    // A combo box is named by its label, a set list by what it chooses.
+    auto name = [this](const char* control) {
+        return QAccessible::queryAccessibleInterface(widget("Form6", control))->text(QAccessible::Name).toStdString();
+    };
+    EXPECT_EQ(name("Combo3"), "习题类型");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(widget("Form6", "Combo3"))->text(QAccessible::Value), "选择题");
+    EXPECT_EQ(name("List1"), "套题选择");
     QAccessibleInterface* option = QAccessible::queryAccessibleInterface(widget("Form6", "Optbutton", 0));
     ASSERT_NE(option, nullptr);
     EXPECT_EQ(option->role(), QAccessible::RadioButton);
