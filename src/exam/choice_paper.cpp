@@ -48,6 +48,22 @@ PaperQuestion paperQuestion(const content::ChoiceBlock* set, int n) {
 
 std::string paperAnalysisText(const PaperQuestion& q) { return "答案：" + q.key + "\r\n分析：" + q.analysis; }
 
+OptionPlaces optionPlaces(const std::array<std::string, 4>& options) {
+    constexpr int kTop = 272, kPitch = 40, kHeight = 33, kGap = 7;
+    constexpr int kLine = 14, kMargin = 4;  // a line of 宋体 10.5 pt
+    OptionPlaces out;
+    int below = 0;  // the bottom of the option above
+    for (std::size_t i = 0; i < 4; ++i) {
+        int lines = 1;
+        for (std::size_t at = 0; (at = options[i].find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+        out.height[i] = std::max(kHeight, lines * kLine + kMargin);
+        out.top[i] = std::max(kTop + kPitch * static_cast<int>(i), i ? below + kGap : kTop);
+        below = out.top[i] + out.height[i];
+    }
+    out.extra = std::max(0, below - (kTop + 3 * kPitch + kHeight));
+    return out;
+}
+
 std::string judgementAnalysisText(int n, const PaperQuestion& q) {
     return std::to_string(n) + "." + q.stem + "\r\n" + q.options[0] + "\r\n" + q.options[1] + "\r\n" + q.options[2] +
            "\r\n" + q.options[3] + "\r\n试题分析：\r\n本题正确答案：" + q.key + "\r\n" + q.analysis;
@@ -167,6 +183,7 @@ void ChoicePaper::onLoad() {
     PaperQuestion q = paperQuestion(t.LoadedChoiceSet, 1);
     Text1.setText(q.stem);
     for (int o = 0; o < 4; ++o) Option1[o].setCaption(q.options[static_cast<std::size_t>(o)]);
+    placeOptions(q.options);
     t.Form9.Text1.setText(paperAnalysisText(q));
 }
 
@@ -177,7 +194,24 @@ void ChoicePaper::showQuestion(int n) {
     for (int c = 1; c <= 40; ++c) cells[c].setForeColor(c == n ? kCurrentCellColor : kWhite);
     Text1.setText(q.stem);
     for (int o = 0; o < 4; ++o) Option1[o].setCaption(q.options[static_cast<std::size_t>(o)]);
+    placeOptions(q.options);
     t.Form9.Text1.setText(paperAnalysisText(q));
+}
+
+// Options of many lines push the card and the lines below it down; the next question
+// that fits puts everything back in its designed place.
+void ChoicePaper::placeOptions(const std::array<std::string, 4>& options) {
+    const OptionPlaces at = optionPlaces(options);
+    for (int o = 0; o < 4; ++o) {
+        Option1[o].setTop(at.top[static_cast<std::size_t>(o)]);
+        Option1[o].setHeight(at.height[static_cast<std::size_t>(o)]);
+    }
+    Picture3.setTop(440 + at.extra);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Shape3, &Shape4, &Shape5})
+        c->setTop(480 + at.extra);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label45, &Label46, &Label47, &Label48, &Label50, &Label49})
+        c->setTop(484 + at.extra);
+    setSize(748, 518 + at.extra);
 }
 
 void ChoicePaper::Image1_Click(int index) {

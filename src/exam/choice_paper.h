@@ -64,6 +64,7 @@ public:
 
     // Puts question n (1 to 40) on the paper.
     void showQuestion(int n);
+    void placeOptions(const std::array<std::string, 4>& options);
 
 protected:
     void design() override;
@@ -111,5 +112,15 @@ PaperQuestion paperQuestion(const content::ChoiceBlock* set, int n);
 std::string paperAnalysisText(const PaperQuestion& q);
 // Number, stem, options, key and analysis, as the judgement screen shows them.
 std::string judgementAnalysisText(int n, const PaperQuestion& q);
+
+// Where the paper's four options stand for a question: at their designed places while
+// each fits its 33 pixels, else one below the other, each as high as its lines need;
+// the answer card and what lies below it then move down, and the window grows, by `extra`.
+struct OptionPlaces {
+    std::array<int, 4> top{};
+    std::array<int, 4> height{};
+    int extra = 0;
+};
+OptionPlaces optionPlaces(const std::array<std::string, 4>& options);
 
 }  // namespace exam

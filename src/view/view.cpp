@@ -322,13 +322,13 @@ void View::makeWidget(FormView& fv, ControlView& cv) {
             break;
         }
         case ui::Kind::OptionButton: {
-            auto* r = new QRadioButton(parent);
+            auto* r = new OptionWidget(parent);
             connect(r, &QRadioButton::clicked, this, [this, c] { act(c, [this, c] { app_.click(*c); }); });
             w = r;
             break;
         }
         case ui::Kind::CheckBox: {
-            auto* b = new QCheckBox(parent);
+            auto* b = new CheckWidget(parent);
             connect(b, &QCheckBox::clicked, this, [this, c] { act(c, [this, c] { app_.click(*c); }); });
             w = b;
             break;

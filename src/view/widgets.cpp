@@ -9,10 +9,12 @@
 #include <QPalette>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 #include <QStringList>
 #include <cmath>
+#include <type_traits>
 
 #include "view/accessibility.h"
 
@@ -205,6 +207,32 @@ void Button::paintEvent(QPaintEvent* e) {
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
 }
+
+template <class Base>
+void Wrapping<Base>::paintEvent(QPaintEvent*) {
+    constexpr bool radio = std::is_same_v<Base, QRadioButton>;
+    QPainter p(this);
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    const QStyle* style = this->style();
+    QStyleOptionButton box = option;
+    box.rect = style->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, this);
+    style->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &box, &p, this);
+    const QRect room =
+        style->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, this);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    p.setPen(this->palette().color(this->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(room, flags, this->text());
+    if (this->hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = p.boundingRect(room, flags, this->text()).adjusted(-1, 0, 1, 0) & room;
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}
+
+template class Wrapping<QRadioButton>;
+template class Wrapping<QCheckBox>;
 
 void FrameWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -6,7 +6,9 @@
 #include <QFont>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QWidget>
 
@@ -101,6 +103,19 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
 };
+
+// An option button or check box whose caption wraps at its blanks, as desktop ones do,
+// beside its box.
+template <class Base>
+class Wrapping : public Base {
+public:
+    explicit Wrapping(QWidget* parent) : Base(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+using OptionWidget = Wrapping<QRadioButton>;
+using CheckWidget = Wrapping<QCheckBox>;
 
 // A frame: its back colour everywhere, an etched border (a single line when flat) from
 // the middle of the caption's line down, and the caption on the back colour at the top left.

@@ -6,6 +6,7 @@
 #include "exam/mode_choice.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -189,6 +190,52 @@ TEST_F(Paper, PickingHidesTheAnalysisWindow) {
     EXPECT_TRUE(c.app.Form9.shown());
     c.play({click("Form11", "Option1", 2)});
     EXPECT_FALSE(c.app.Form9.shown());
+}
+
+// Options of many lines stand one below the other, each as high as its lines need;
+// the card moves down and the window grows, and a question that fits puts them back.
+TEST(PaperOptions, StandWhereTheirLinesFit) {
+    auto lines = [](int n) {
+        std::string s = "(A) 1";
+        for (int i = 1; i < n; ++i) s += "\r\n 2";
+        return s;
+    };
+    const struct {
+        const char* name;
+        std::array<int, 4> lines;
+        std::array<int, 4> top, height;
+        int extra;
+    } rows[] = {
+        {"one line each", {1, 1, 1, 1}, {272, 312, 352, 392}, {33, 33, 33, 33}, 0},
+        {"two lines fit the design", {2, 2, 2, 2}, {272, 312, 352, 392}, {33, 33, 33, 33}, 0},
+        {"three lines push the next down", {2, 3, 2, 3}, {272, 312, 365, 405}, {33, 46, 33, 46}, 26},
+        {"five and six lines", {5, 5, 6, 6}, {272, 353, 434, 529}, {74, 74, 88, 88}, 192},
+    };
+    for (const auto& r : rows) {
+        const exam::OptionPlaces at =
+            exam::optionPlaces({lines(r.lines[0]), lines(r.lines[1]), lines(r.lines[2]), lines(r.lines[3])});
+        EXPECT_EQ(at.top, r.top) << r.name;
+        EXPECT_EQ(at.height, r.height) << r.name;
+        EXPECT_EQ(at.extra, r.extra) << r.name;
+    }
+}
+
+TEST_F(Paper, AQuestionOfLongOptionsGrowsTheWindowAndTheNextPutsItBack) {
+    open("全真模拟试题（第6套）");
+    for (int n = 1; n < 35; ++n) c.play({click("Form11", "Image1", 1)});
+    const exam::OptionPlaces at = exam::optionPlaces(q(35).options);
+    ASSERT_GT(at.extra, 0);
+    EXPECT_EQ(p().props().height, 518 + at.extra);
+    EXPECT_EQ(p().Picture3.props().top, 440 + at.extra);
+    EXPECT_EQ(p().Label47.props().top, 484 + at.extra);
+    for (int o = 0; o < 4; ++o) EXPECT_EQ(p().Option1[o].props().top, at.top[static_cast<std::size_t>(o)]);
+    // The card still answers: question 35's cell turns answered.
+    c.play({click("Form11", "Option1", option(35, true))});
+    EXPECT_EQ(p().cells[35].props().backColor, kTeal);
+    c.play({click("Form11", "Image1", 1)});
+    EXPECT_EQ(p().props().height, 518);
+    EXPECT_EQ(p().Picture3.props().top, 440);
+    EXPECT_EQ(p().Option1[3].props().top, 392);
 }
 
 TEST_F(Paper, ReadOnlyMenuOnTheStem) {

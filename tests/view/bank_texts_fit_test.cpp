@@ -49,12 +49,11 @@ struct Session {
         EXPECT_TRUE(w && w->isVisible()) << form << "." << control << "(" << index << ") is not on screen";
         return w && w->isVisible() ? w : nullptr;
     }
-    // The control shows all of its text, or, where `cut`, does not.
-    void expectWhole(const std::string& form, const std::string& control, int index = -1, bool cut = false) {
+    // The control shows all of its text.
+    void expectWhole(const std::string& form, const std::string& control, int index = -1) {
         if (QWidget* w = widget(form, control, index)) {
             const std::string why = view_support::cutOff(w);
-            EXPECT_NE(why.empty(), cut) << w->objectName().toStdString() << ": "
-                                        << (cut ? "shows its whole text now: take it off the list" : why);
+            EXPECT_TRUE(why.empty()) << w->objectName().toStdString() << ": " << why;
         }
     }
     // Every control of the window shows all of its text.
@@ -63,11 +62,10 @@ struct Session {
         ASSERT_TRUE(win && win->isVisible()) << form << " is not on screen";
         for (const std::string& cut : view_support::cutsIn(win)) ADD_FAILURE() << cut;
     }
-    // An option shows its caption whole (or, where `cut`, not), drawn as the bank
-    // holds it and named so for screen readers.
-    void expectOption(const std::string& form, const std::string& control, int index, content::Text caption,
-                      bool cut = false) {
-        expectWhole(form, control, index, cut);
+    // An option shows its caption whole, drawn as the bank holds it and named so for
+    // screen readers.
+    void expectOption(const std::string& form, const std::string& control, int index, content::Text caption) {
+        expectWhole(form, control, index);
         auto* b = qobject_cast<QAbstractButton*>(widget(form, control, index));
         ASSERT_NE(b, nullptr);
         const std::string want = view::displayText(std::string(caption)).toStdString();
@@ -255,19 +253,6 @@ void quizzes(bool publicBasics) {
     }
 }
 
-// Options that no option button of the paper holds, however far it may grow: a
-// line wider than the room beside "保存并退出" or in the window, or more lines
-// than fit between two options. They stay cut, and must: one that shows whole
-// again comes off this list.
-struct PaperOption {
-    int set, question, option;
-    bool operator==(const PaperOption&) const = default;
-};
-constexpr PaperOption kBeyondTheDesign[] = {
-    {1, 37, 2}, {3, 9, 2},  {6, 33, 1}, {6, 33, 3}, {6, 34, 0}, {6, 34, 1},
-    {6, 34, 2}, {6, 34, 3}, {6, 35, 0}, {6, 35, 1}, {6, 35, 2}, {6, 35, 3},
-};
-
 // The six choice sets of the mock paper, each in training mode from a fresh start.
 void mockPaper() {
     std::set<const void*> shown;
@@ -288,9 +273,7 @@ void mockPaper() {
         for (const content::ChoiceQuestion& q : set->questions) {
             SCOPED_TRACE("question " + std::to_string(s.trainer.CurrentQuestionNo));
             for (int o = 0; o < 4; ++o) {
-                const bool cut = std::ranges::find(kBeyondTheDesign, PaperOption{n, s.trainer.CurrentQuestionNo, o}) !=
-                                 std::end(kBeyondTheDesign);
-                s.expectOption("Form11", "Option1", o, q.options[static_cast<std::size_t>(o)], cut);
+                s.expectOption("Form11", "Option1", o, q.options[static_cast<std::size_t>(o)]);
             }
             if (s.trainer.CurrentQuestionNo < 40) s.click("Form11", "Image1", 1);
         }

@@ -76,8 +76,8 @@ inline std::string labelCut(const QLabel* l) {
     return about(l->text(), fits(l, room, QFontMetrics(l->font()).boundingRect(room, flags, l->text())));
 }
 
-// Option buttons and check boxes draw their caption beside the indicator, push
-// buttons inside their bevel; neither wraps, so every line counts.
+// Option buttons and check boxes draw their caption beside the indicator, wrapped
+// at its blanks; push buttons inside their bevel, every line as it is.
 inline std::string buttonCut(const QAbstractButton* b) {
     if (b->text().isEmpty()) return {};
     QStyleOptionButton option;
@@ -90,7 +90,8 @@ inline std::string buttonCut(const QAbstractButton* b) {
     const QRect room = b->style()->subElementRect(contents, &option, b);
     // A box only as wide as its box: its words are in the picture behind it.
     if (!push && room.width() <= 0) return {};
-    const int flags = (push ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextShowMnemonic;
+    const int flags = (push ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextWordWrap) |
+                      Qt::TextShowMnemonic;
     return about(b->text(), fits(b, room, QFontMetrics(b->font()).boundingRect(room, flags, b->text())));
 }
 
