@@ -82,19 +82,21 @@ void ExamWindow::design() {
         x += 160;
     }
     Image3.setAppearance(0);
-    Text1.move(8, 84, 640, 254);
+    // The task box fills the window down to the hint line, which sits 8 pixels above the
+    // bottom edge, as the other edges' margins do: no empty strip is left below it.
+    Text1.move(8, 84, 640, 260);
     Text1.setAccessibleName("试题");
     Text1.setMultiLine(true);
     Text1.setScrollBars(ui::ScrollBars::Vertical);
     Text1.setLocked(true);
     Text1.setFont({"宋体", 14.25});
     Text1.setText("Text1");
-    Label5.move(8, 346, 520, 36);
+    Label5.move(8, 352, 520, 36);
     Label5.setCaption("上机题所用到的“源文件”在下载的软件安装解压包中，可将其拷贝到考生文件夹下.");
     Label5.setForeColor(0x00008000);
     Label5.setBackColor(0x00FFFF80);
     Label5.setFont({"宋体", 10.5});
-    Command4.move(540, 346, 108, 36);
+    Command4.move(540, 352, 108, 36);
     Command4.setCaption("试题评析");
     Command4.setGraphical(true);
     Command4.setBackColor(0x0080C0FF);
