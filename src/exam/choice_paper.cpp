@@ -16,6 +16,10 @@ constexpr ui::Color kWhite = 0x00FFFFFF;
 constexpr ui::Color kBlue = 0x00FF0000;
 constexpr ui::Color kYellow = 0x0000FFFF;
 
+// The paper's designed rows: the options, the answer card, the legend line below it.
+constexpr int kOptionTop = 272, kOptionPitch = 40, kOptionHeight = 33, kOptionGap = kOptionPitch - kOptionHeight;
+constexpr int kCardTop = 440, kLegendTop = 480, kPaperHeight = 518;
+
 std::string text(content::Text t) { return std::string(t); }
 }  // namespace
 
@@ -49,18 +53,17 @@ PaperQuestion paperQuestion(const content::ChoiceBlock* set, int n) {
 std::string paperAnalysisText(const PaperQuestion& q) { return "答案：" + q.key + "\r\n分析：" + q.analysis; }
 
 OptionPlaces optionPlaces(const std::array<std::string, 4>& options) {
-    constexpr int kTop = 272, kPitch = 40, kHeight = 33, kGap = 7;
     constexpr int kLine = 14, kMargin = 4;  // a line of 宋体 10.5 pt
     OptionPlaces out;
     int below = 0;  // the bottom of the option above
     for (std::size_t i = 0; i < 4; ++i) {
         int lines = 1;
         for (std::size_t at = 0; (at = options[i].find("\r\n", at)) != std::string::npos; at += 2) ++lines;
-        out.height[i] = std::max(kHeight, lines * kLine + kMargin);
-        out.top[i] = std::max(kTop + kPitch * static_cast<int>(i), i ? below + kGap : kTop);
+        out.height[i] = std::max(kOptionHeight, lines * kLine + kMargin);
+        out.top[i] = std::max(kOptionTop + kOptionPitch * static_cast<int>(i), i ? below + kOptionGap : kOptionTop);
         below = out.top[i] + out.height[i];
     }
-    out.extra = std::max(0, below - (kTop + 3 * kPitch + kHeight));
+    out.extra = std::max(0, below - (kOptionTop + 3 * kOptionPitch + kOptionHeight));
     return out;
 }
 
@@ -94,7 +97,7 @@ void ChoicePaper::design() {
     setBorder(ui::Border::FixedSingle, false, false);
     setBackColor(kWhite);
     move(103, 62);
-    setSize(748, 518);
+    setSize(748, kPaperHeight);
     Shape1.move(8, 8, 553, 41);
     Label1.move(16, 12, 400, 16);
     Label1.setCaption("选择题((1)-(40)每小题 1 分，共 40 分）");
@@ -131,7 +134,7 @@ void ChoicePaper::design() {
     // the third stops short of "保存并退出".
     const int widths[] = {573, 566, 561, 657};
     for (int i = 0; i < 4; ++i) {
-        Option1[i].move(32, 272 + 40 * i, widths[i], 33);
+        Option1[i].move(32, kOptionTop + kOptionPitch * i, widths[i], kOptionHeight);
         Option1[i].setCaption(letters[i]);
         Option1[i].setBackColor(kWhite);
         Option1[i].setFont({"宋体", 10.5});
@@ -139,28 +142,28 @@ void ChoicePaper::design() {
     Image3.move(648, 344, 97, 33);
     Image3.setPicture("paper-save-exit.png");
     Image3.setAccessibleName("保存并退出");
-    Picture3.move(32, 440, 657, 33);
+    Picture3.move(32, kCardTop, 657, 33);
     Picture3.setBackColor(ui::sys::WindowBackground);
     Picture3.setForeColor(ui::sys::WindowText);
     cells.design();
-    Shape3.move(32, 480, 217, 25);
-    Label45.move(36, 484, 104, 17);
+    Shape3.move(32, kLegendTop, 217, 25);
+    Label45.move(36, kLegendTop + 4, 104, 17);
     Label45.setCaption("红色表示此题未答 ");
     Label45.setForeColor(0x000000FF);
     Label45.setBackColor(kWhite);
-    Label46.move(140, 484, 104, 17);
+    Label46.move(140, kLegendTop + 4, 104, 17);
     Label46.setCaption(" 浅蓝表示此题已答");
     Label46.setForeColor(kAnsweredCellColor);
     Label46.setBackColor(kWhite);
-    Shape4.move(256, 480, 353, 25);
-    Label47.move(260, 484, 348, 17);
+    Shape4.move(256, kLegendTop, 353, 25);
+    Label47.move(260, kLegendTop + 4, 348, 17);
     Label47.setCaption("作答选择题时键盘被封锁，使用键盘无效，考生须使用鼠标答题。");
     Label47.setBackColor(kWhite);
-    Shape5.move(616, 480, 73, 25);
+    Shape5.move(616, kLegendTop, 73, 25);
     const std::pair<ui::Label*, const char*> clock[] = {{&Label48, "129"}, {&Label50, ":"}, {&Label49, "60"}};
     int x = 620;
     for (auto [label, caption] : clock) {
-        label->move(x, 484, label == &Label50 ? 8 : 28, 17);
+        label->move(x, kLegendTop + 4, label == &Label50 ? 8 : 28, 17);
         label->setCaption(caption);
         label->setForeColor(kBlue);
         label->setBackColor(ui::sys::WindowBackground);
@@ -206,12 +209,12 @@ void ChoicePaper::placeOptions(const std::array<std::string, 4>& options) {
         Option1[o].setTop(at.top[static_cast<std::size_t>(o)]);
         Option1[o].setHeight(at.height[static_cast<std::size_t>(o)]);
     }
-    Picture3.setTop(440 + at.extra);
+    Picture3.setTop(kCardTop + at.extra);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Shape3, &Shape4, &Shape5})
-        c->setTop(480 + at.extra);
+        c->setTop(kLegendTop + at.extra);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Label45, &Label46, &Label47, &Label48, &Label50, &Label49})
-        c->setTop(484 + at.extra);
-    setSize(748, 518 + at.extra);
+        c->setTop(kLegendTop + 4 + at.extra);
+    setSize(748, kPaperHeight + at.extra);
 }
 
 void ChoicePaper::Image1_Click(int index) {

@@ -110,7 +110,6 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     if (has(w, kSeeThrough)) return new Container(w, QAccessible::Client);
     // A frame with a caption groups what it holds under that caption.
     if (dynamic_cast<FrameWidget*>(w)) return new Container(w, QAccessible::Grouping);
-    if (dynamic_cast<ClientArea*>(w)) return new Container(w, QAccessible::Client);
     // A picture box that holds controls and is named groups them.
     if (auto* label = qobject_cast<QLabel*>(w); label && !label->findChildren<QWidget*>().isEmpty())
         return new Container(w, QAccessible::Grouping);

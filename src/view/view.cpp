@@ -504,7 +504,6 @@ void View::applyProps(ControlView& cv) {
             auto* b = static_cast<Button*>(w);
             b->setText(literalCaption(text));
             b->graphical = p.graphical;
-            b->back = back;
             if (p.graphical) {
                 pal.setColor(QPalette::Button, back);
                 setFore(QPalette::ButtonText);
@@ -611,7 +610,6 @@ void View::applyValue(ControlView& cv) {
                 b->setEditable(editable);
                 if (editable) {
                     b->setCompleter(nullptr);
-                    b->lineEdit()->setAccessibleName(b->accessibleName());
                     connect(b->lineEdit(), &QLineEdit::textEdited, this, [this, c](const QString& s) {
                         act(c, [this, c, s] { app_.type(*c, modelText(s, false)); });
                     });
@@ -622,6 +620,8 @@ void View::applyValue(ControlView& cv) {
                 b->addItems(toStrings(combo->items()));
             }
             keepPopupUnder(b);
+            // The edit field, made when the box becomes editable, goes by the box's name.
+            if (b->lineEdit()) b->lineEdit()->setAccessibleName(b->accessibleName());
             if (b->currentIndex() != combo->listIndex()) b->setCurrentIndex(combo->listIndex());
             QString text = displayText(combo->text());
             if (editable && b->currentText() != text) b->setEditText(text);
@@ -691,7 +691,6 @@ void View::nameForScreenReaders(ControlView& cv) {
     const bool box = kind == ui::Kind::TextBox || kind == ui::Kind::ComboBox || kind == ui::Kind::ListBox;
     if (name.isEmpty() && !box) name = displayText(p.text);
     w->setAccessibleName(name);
-    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) combo->lineEdit()->setAccessibleName(name);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
         area->verticalScrollBar()->setAccessibleName("垂直滚动条");
         area->horizontalScrollBar()->setAccessibleName("水平滚动条");

@@ -192,7 +192,7 @@ void TextEdit::insertFromMimeData(const QMimeData* source) {
 void Button::paintEvent(QPaintEvent* e) {
     if (!graphical) return QPushButton::paintEvent(e);
     QPainter p(this);
-    const QBrush fill(back);
+    const QBrush fill = palette().button();
     qDrawWinButton(&p, rect(), palette(), isDown(), &fill);
     QRect inside = rect().adjusted(4, 4, -4, -4);
     if (isDown()) inside.translate(1, 1);
@@ -203,7 +203,7 @@ void Button::paintEvent(QPaintEvent* e) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = inside.adjusted(-1, -1, 1, 1);
-        focus.backgroundColor = back;
+        focus.backgroundColor = fill.color();
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
 }

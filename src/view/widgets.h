@@ -97,8 +97,7 @@ protected:
 class Button : public QPushButton {
 public:
     explicit Button(QWidget* parent) : QPushButton(parent) {}
-    bool graphical = false;
-    QColor back;
+    bool graphical = false;  // filled with the palette's Button colour
 
 protected:
     void paintEvent(QPaintEvent* e) override;
