@@ -154,15 +154,7 @@ TEST(QuizChapters1To4, ReviewStemsDifferOnlyAsListed) {
     });
 }
 
-struct Quoted {
-    const QuizChapter* block;
-    int no;
-    Text stem;
-    std::array<Text, 4> options;
-    Text review;
-};
-
-const Quoted kQuoted[] = {
+const quiz_review::Quoted kQuoted[] = {
     {&quiz::kQuizChapter1, 15, "15.设一棵二叉树中有3个叶子结点，有8个度为1的结点，则该二叉树中总的结点数为（）。",
      {"(A) 12", "(B) 13", "(C) 14", "(D) 15"},
      "15.设一棵二叉树中有3个叶子结点，有8个度为1的结点，则该二叉树中总的结点数为（）。\r\n"
@@ -193,14 +185,7 @@ const Quoted kQuoted[] = {
 };
 
 TEST(QuizChapters1To4, QuotedItemsReadExactly) {
-    for (const Quoted& want : kQuoted) {
-        SCOPED_TRACE(std::string(want.block->key.chapter) + " q" + std::to_string(want.no));
-        const QuizQuestion* q = content::question(want.block, want.no);
-        ASSERT_NE(q, nullptr);
-        EXPECT_EQ(q->stem, want.stem);
-        EXPECT_EQ(q->options, want.options);
-        EXPECT_EQ(content::reviewText(*q), want.review);
-    }
+    quiz_review::expectQuoted(kQuoted);
     const QuizQuestion* stack = content::question(&quiz::kQuizChapter1, 2);
     EXPECT_EQ(stack->stem, "2.算法的时间复杂度是指（）");
     EXPECT_EQ(quiz_review::read(content::reviewText(*stack), '2').stem, "2.算法的时间复杂度是指（）。");

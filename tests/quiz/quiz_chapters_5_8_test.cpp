@@ -16,6 +16,7 @@
 #include "support/bank_support.h"
 #include "support/candidate.h"
 #include "support/text_support.h"
+#include "quiz_review_lines.h"
 
 namespace {
 
@@ -289,19 +290,11 @@ TEST(QuizChapters5To8, OnlyTheListedTextsEndInABlank) {
     }
 }
 
-struct Quoted {
-    const QuizChapter* chapter;
-    int q;
-    const char* stem;  // null: not quoted
-    std::array<const char*, 4> options;
-    const char* review;
-};
-
 TEST(QuizChapters5To8, QuotedQuestionsAreHeldExactly) {
-    const Quoted quoted[] = {
+    const quiz_review::Quoted quoted[] = {
         {&quiz::kQuizChapter5, 2, "2.数据处理的中心问题是（）。", {"(A) 数据", "(B) 处理数据", "(C) 数据管理", "(D) 数据计算"},
-         nullptr},
-        {&quiz::kQuizChapter5, 14, nullptr, {},
+         ""},
+        {&quiz::kQuizChapter5, 14, "", {},
          "14.在设计数据库时，用户的需求分析包括（）\r\n"
          "(A) 信息需求      (B) 处理需求\r\n"
          "(C) 安全性和完整性要求       (D) 以上都是\r\n"
@@ -339,26 +332,13 @@ TEST(QuizChapters5To8, QuotedQuestionsAreHeldExactly) {
          "USE VF2\r\n"
          "SELECT 2\r\n"
          "SKIP 2",
-         {"(A) 1，2", nullptr, nullptr, nullptr}, nullptr},
-        {&quiz::kQuizChapter8, 17, nullptr,
-         {"(A) LOCATE FOR 班级=\"1\"", "(B) LOCATE FOR 班级=\"1\"\r\nCONTINUE", nullptr, nullptr}, nullptr},
-        {&quiz::kQuizChapter8, 16, nullptr, {nullptr, nullptr, nullptr, "(D) LOCATE"}, nullptr},
-        {&quiz::kQuizChapter8, 13, nullptr, {"(A)USE", nullptr, nullptr, nullptr}, nullptr},
+         {"(A) 1，2", "", "", ""}, ""},
+        {&quiz::kQuizChapter8, 17, "",
+         {"(A) LOCATE FOR 班级=\"1\"", "(B) LOCATE FOR 班级=\"1\"\r\nCONTINUE", "", ""}, ""},
+        {&quiz::kQuizChapter8, 16, "", {"", "", "", "(D) LOCATE"}, ""},
+        {&quiz::kQuizChapter8, 13, "", {"(A)USE", "", "", ""}, ""},
     };
-    for (const Quoted& x : quoted) {
-        SCOPED_TRACE("q" + std::to_string(x.q));
-        const QuizQuestion& q = question(*x.chapter, x.q);
-        if (x.stem) {
-            EXPECT_EQ(q.stem, x.stem);
-        }
-        for (int o = 0; o < 4; ++o)
-            if (x.options[o]) {
-                EXPECT_EQ(q.options[o], x.options[o]) << o;
-            }
-        if (x.review) {
-            EXPECT_EQ(content::reviewText(q), x.review);
-        }
-    }
+    quiz_review::expectQuoted(quoted);
 }
 
 TEST(QuizChapters5To8, DatabaseChapterReviewsKeepTheirOwnWording) {

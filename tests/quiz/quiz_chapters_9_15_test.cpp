@@ -173,15 +173,7 @@ TEST(QuizChapters9To15, StemsHoldTheirBlankMarkers) {
     EXPECT_NE(content::question(&quiz::kQuizChapter11, 5)->stem.find("按下列哪个顺序寻找"), Text::npos);
 }
 
-struct Quoted {
-    const QuizChapter* block;
-    int no;
-    Text stem;                    // empty: not quoted
-    std::array<Text, 4> options;  // empty: not quoted
-    Text review;                  // empty: not quoted
-};
-
-const Quoted kQuoted[] = {
+const quiz_review::Quoted kQuoted[] = {
     {&quiz::kQuizChapter9, 1, "1.SQL是（）语言。", {"(A)结构化查询语言", "(B)数据定义", "(C)数据操作", "(D)数据控制"}, ""},
     {&quiz::kQuizChapter9, 14, "", {},
      "14.下列查询空值的命令中正确的一项是（）\r\n"
@@ -229,20 +221,7 @@ const Quoted kQuoted[] = {
 };
 
 TEST(QuizChapters9To15, QuotedItemsReadExactly) {
-    for (const Quoted& want : kQuoted) {
-        SCOPED_TRACE(std::string(want.block->key.chapter) + " q" + std::to_string(want.no));
-        const QuizQuestion* q = content::question(want.block, want.no);
-        ASSERT_NE(q, nullptr);
-        if (!want.stem.empty()) {
-            EXPECT_EQ(q->stem, want.stem);
-        }
-        if (!want.options[0].empty()) {
-            EXPECT_EQ(q->options, want.options);
-        }
-        if (!want.review.empty()) {
-            EXPECT_EQ(content::reviewText(*q), want.review);
-        }
-    }
+    quiz_review::expectQuoted(kQuoted);
 }
 
 // The two statements split over two lines: the mark that ends the first line

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "content/lookup.h"
 #include "content/records.h"
+#include "content/texts.h"
 #include "support/candidate.h"
 
 namespace quiz_review {
@@ -116,6 +119,34 @@ void forEachQuestion(const Chapter (&chapters)[N], F f) {
             SCOPED_TRACE(std::string(c.name) + " q" + std::to_string(k));
             f(c, static_cast<int>(k), c.block->questions[k - 1], c.layouts[k - 1]);
         }
+}
+
+// A question as the bank must hold it, byte for byte; an empty stem, option or
+// review is not quoted and not checked.
+struct Quoted {
+    const content::QuizChapter* chapter;
+    int no;
+    content::Text stem;
+    std::array<content::Text, 4> options;
+    content::Text review;
+};
+
+inline void expectQuoted(std::span<const Quoted> quoted) {
+    for (const Quoted& want : quoted) {
+        SCOPED_TRACE(std::string(want.chapter->key.chapter) + " q" + std::to_string(want.no));
+        const content::QuizQuestion* q = content::question(want.chapter, want.no);
+        ASSERT_NE(q, nullptr);
+        if (!want.stem.empty()) {
+            EXPECT_EQ(q->stem, want.stem);
+        }
+        for (std::size_t o = 0; o < 4; ++o)
+            if (!want.options[o].empty()) {
+                EXPECT_EQ(q->options[o], want.options[o]) << o;
+            }
+        if (!want.review.empty()) {
+            EXPECT_EQ(content::reviewText(*q), want.review);
+        }
+    }
 }
 
 }  // namespace quiz_review
