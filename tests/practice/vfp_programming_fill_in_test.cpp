@@ -15,10 +15,6 @@
 namespace {
 
 using namespace fill_in_support;
-
-using content::FillInBlock;
-using content::FillInQuestion;
-using content::Text;
 using testing_support::splitLines;
 
 // The explanation of each entry, one character per question: '0' none, '1' one
