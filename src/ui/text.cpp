@@ -121,7 +121,8 @@ std::string trim(std::string_view s) {
 bool typable(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         const long cp = decode(s, i);
-        if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029) return false;
+        if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029 || cp == 0xFFFD)
+            return false;
     }
     return true;
 }

@@ -16,7 +16,8 @@ std::string utf16Mid(std::string_view s, std::size_t start1, std::size_t units);
 std::string trim(std::string_view s);
 
 // Whether a keyboard can type s into a one-line box: valid UTF-8 with no control
-// characters and no line breaks.
+// characters, no line breaks and no U+FFFD, the mark a reader leaves where it met
+// bytes that are not text.
 bool typable(std::string_view s);
 // Typed text repeated inside the program's own words. Where it could run right to
 // left it is wrapped in Unicode isolates (U+2068 ... U+2069), its own isolates

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QTime>
 #include <QUrl>
+#include <QWindow>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -71,17 +72,46 @@ QString middleCut(const QString& prompt, int keep) {
     return prompt.left(head) + QChar(0x2026) + prompt.right(tail);
 }
 
-// Once the box is up (it sizes itself then), cuts its prompt until the box fits the screen.
-void fitOnScreen(QMessageBox& box, const QString& prompt, const QRect& screen) {
-    constexpr int kTitleBar = 40;  // the window manager's frame is not known before it is drawn
-    int keep = int(prompt.size());
-    while (keep > 16 && box.height() + kTitleBar > screen.height()) {
-        keep = keep * 3 / 4;
-        box.setText(breakable(middleCut(prompt, keep)));
+// Keeps a shown box within the screen, title bar included. The window manager frames the
+// box only once it is up, so it is fitted at once and again when it is first drawn.
+class ScreenFit : public QObject {
+public:
+    ScreenFit(QMessageBox& box, const QString& prompt, const QRect& screen)
+        : box_(box), prompt_(prompt), screen_(screen), keep_(int(prompt.size())) {
+        fit();
+        if (QWindow* w = box_.windowHandle()) w->installEventFilter(this);
     }
-    box.move(std::clamp(box.x(), screen.left(), std::max(screen.left(), screen.right() - box.frameGeometry().width())),
-             std::clamp(box.y(), screen.top(), std::max(screen.top(), screen.bottom() - box.frameGeometry().height())));
-}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            fit();
+        }
+        return false;
+    }
+
+private:
+    // Cuts the prompt until box and frame fit the screen's height, then moves the frame onto it.
+    void fit() {
+        constexpr int kTitleBar = 40;  // allowed for while the frame is not known
+        const int frame = box_.frameGeometry().height() > box_.height() ? box_.frameGeometry().height() - box_.height()
+                                                                        : kTitleBar;
+        while (keep_ > 16 && box_.height() + frame > screen_.height()) {
+            keep_ = keep_ * 3 / 4;
+            box_.setText(breakable(middleCut(prompt_, keep_)));
+        }
+        const QRect f = box_.frameGeometry();  // move() places the frame
+        const QPoint at(std::clamp(f.x(), screen_.left(), std::max(screen_.left(), screen_.right() + 1 - f.width())),
+                        std::clamp(f.y(), screen_.top(), std::max(screen_.top(), screen_.bottom() + 1 - f.height())));
+        if (at != f.topLeft()) box_.move(at);
+    }
+
+    QMessageBox& box_;
+    const QString prompt_;
+    const QRect screen_;
+    int keep_;
+};
 
 // The window manager draws the title with its buttons beside it: the box is wide enough for both.
 void fitTitle(QMessageBox& box) {
@@ -126,7 +156,7 @@ int QtPlatform::messageBox(const ui::MessageBox& box) {
         if (answers[i] == ui::mb::Cancel) m.setEscapeButton(buttons[i]);
     fitTitle(m);
     m.show();
-    fitOnScreen(m, prompt, area);
+    ScreenFit fit(m, prompt, area);
     m.exec();
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (m.clickedButton() == buttons[i]) return answers[i];

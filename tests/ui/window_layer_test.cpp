@@ -340,6 +340,7 @@ TEST(TextTest, OnlyWhatAKeyboardTypesIsTypable) {
         {"lone continuation byte", "a\x80", false}, {"cut sequence", "\xe7\x9b", false},
         {"overlong", "\xe0\x80\xaf", false}, {"surrogate", "\xed\xa0\x80", false},
         {"past U+10FFFF", "\xf4\x90\x80\x80", false},
+        {"replacement character", "12\xef\xbf\xbd" "34", false},
     };
     for (const auto& r : rows) EXPECT_EQ(ui::typable(r.text), r.typable) << r.name;
 }

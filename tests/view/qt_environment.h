@@ -1,14 +1,32 @@
 #pragma once
 // What every view test needs: one QApplication for the whole run, offscreen
-// unless told otherwise, and a scratch folder for the scripted platform.
+// unless told otherwise, a settings folder of its own, and a scratch folder for
+// the scripted platform.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace view_support {
+
+inline std::filesystem::path scratch() {
+    auto p = std::filesystem::temp_directory_path() / "vfp-trainer-view-tests";
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+// The settings folder the real platform reads (XDG_CONFIG_HOME), one per test process:
+// never the candidate's own settings, never another test's.
+inline std::filesystem::path configHome() {
+    return scratch() / ("config-" + std::to_string(QCoreApplication::applicationPid()));
+}
+
+// The trainer's settings file in that folder.
+inline std::filesystem::path settingsFile() { return configHome() / "vfp-trainer" / "vfp-trainer.conf"; }
 
 inline QtMessageHandler previousHandler = nullptr;
 
@@ -23,12 +41,18 @@ class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        std::filesystem::remove_all(configHome());
+        std::filesystem::create_directories(settingsFile().parent_path());
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(configHome().string()));
         previousHandler = qInstallMessageHandler(quietRaise);
         app_ = std::make_unique<QApplication>(argc_, argv_);
         // As with a screen reader attached: widgets keep their accessible trees current.
         QAccessible::setActive(true);
     }
-    void TearDown() override { app_.reset(); }
+    void TearDown() override {
+        app_.reset();
+        std::filesystem::remove_all(configHome());
+    }
 
 private:
     int argc_ = 1;
@@ -40,11 +64,5 @@ private:
 // Inline: registered once however many test files include this.
 [[maybe_unused]] inline ::testing::Environment* const qtEnvironment =
     ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-inline std::filesystem::path scratch() {
-    auto p = std::filesystem::temp_directory_path() / "vfp-trainer-view-tests";
-    std::filesystem::create_directories(p);
-    return p;
-}
 
 }  // namespace view_support

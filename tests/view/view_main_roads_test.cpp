@@ -1026,17 +1026,52 @@ TEST(QtPlatform, AMessageBoxIsAtLeastAsWideAsItsTitle) {
 }
 
 TEST(QtPlatform, SettingsAreReadAsPlainTextAndEmptyFallsBack) {
-    auto dir = scratch() / "settings";
-    std::filesystem::create_directories(dir / "vfp-trainer");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.string()));
     const std::pair<const char*, const char*> rows[] = {
         {"endPassword=86,079", "86,079"}, {"endPassword=", "86079"}, {"other=1", "86079"}, {"endPassword=24680", "24680"}};
     for (auto [line, want] : rows) {
-        std::ofstream(dir / "vfp-trainer" / "vfp-trainer.conf") << "[exam]\n" << line << "\n";
+        std::ofstream(view_support::settingsFile()) << "[exam]\n" << line << "\n";
         view::QtPlatform platform;
         EXPECT_EQ(platform.setting("exam/endPassword", "86079"), want) << line;
     }
 }
+
+// The settings file as the real platform reads it. Qt turns bytes that are not text into
+// U+FFFD and escapes into control characters: whatever it made of them, a password no
+// key can type would keep the candidate on the submission screen, so it leaves 86079.
+struct SettingsLine {
+    const char* name;
+    std::string line;
+    const char* password;  // the one the screen asks for
+    int warnings;
+};
+
+class EndPasswordFile : public ViewKeys, public ::testing::WithParamInterface<SettingsLine> {};
+
+TEST_P(EndPasswordFile, WhatNoKeyCanTypeLeavesTheDefaultWithOneWarning) {
+    const SettingsLine& r = GetParam();
+    std::ofstream(view_support::settingsFile(), std::ios::binary) << "[exam]\nendPassword=" << r.line << "\n";
+    platform.settings["exam/endPassword"] = view::QtPlatform().setting("exam/endPassword", "86079");
+    toExam();
+    testing::internal::CaptureStderr();
+    trainer.click("Form42", "Label6");  // 交卷, confirmed by the scripted box
+    trainer.advance(5000);
+    view.sync();
+    const std::string warning = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), r.warnings) << warning;
+    EXPECT_EQ(as<QLabel>(widget("Form25", "Label4"))->text().toStdString(),
+              std::string("提示：密码为：") + r.password + "              真正考试时，由监考老师输入密码！");
+    QTest::keyClicks(widget("Form25", "Text1"), r.password);
+    click(widget("Form25", "Command1"));
+    expectWindows({"Form16", "Form42", "Form48"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QtPlatform, EndPasswordFile,
+    ::testing::Values(SettingsLine{"BytesThatAreNotText", "12\xff\xfe" "34", "86079", 1},
+                      SettingsLine{"EscapedTab", "86\\t079", "86079", 1},
+                      SettingsLine{"EscapedNul", "86\\0" "079", "86079", 1},
+                      SettingsLine{"Typable", "24680", "24680", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A small window of our own for what the trainer's screens do not show directly.
 class Sampler : public ui::Form {
