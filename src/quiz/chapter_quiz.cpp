@@ -1,19 +1,11 @@
 #include "quiz/chapter_quiz.h"
 
 #include "app/trainer.h"
-#include "content/lookup.h"
 #include "content/step.h"
 #include "content/texts.h"
-#include "quiz/banks/quiz_bank.h"
-#include "quiz/banks/quiz_topics.h"
 #include "shell/popups.h"
 
 namespace quiz {
-
-const std::array<const char*, 15> kQuizChapters = {
-    "数据结构与算法", "程序设计基础",   "软件工程基础", "数据库设计基础",        "Visual FoxPro基础",
-    "Visual FoxPro系统初步", "数据与数据运算", "Visual FoxPro数据库及其操作", "关系数据库标准语言SQL", "查询与视图",
-    "程序设计",       "表单设计与应用", "菜单设计与应用", "报表设计",              "开发应用程序"};
 
 namespace {
 constexpr const char* kDesignNote = "注意：开始测验前，必须先选择测验项目，单击上面列表框右侧的下拉箭头即可选择测验项目。";
@@ -31,9 +23,8 @@ constexpr ui::Color kPaleOrange = 0x00C0E0FF;
 }  // namespace
 
 bool isPublicBasics(const std::string& chapter) {
-    for (std::size_t i = 0; i < kPublicBasicsChapters; ++i)
-        if (chapter == kQuizChapters[i]) return true;
-    return false;
+    const QuizChapterRow* c = findChapter(chapter);
+    return c && c->subject == Subject::PublicBasics;
 }
 
 ChapterQuiz::ChapterQuiz(Trainer& t, std::string name, Subject subject)
@@ -46,12 +37,8 @@ ChapterQuiz::ChapterQuiz(Trainer& t, std::string name, Subject subject)
 }
 
 bool ChapterQuiz::asks(const std::string& chapter) const {
-    const bool basics = subject_ == Subject::PublicBasics;
-    const std::size_t from = basics ? 0 : kPublicBasicsChapters;
-    const std::size_t to = basics ? kPublicBasicsChapters : kQuizChapters.size();
-    for (std::size_t i = from; i < to; ++i)
-        if (chapter == kQuizChapters[i]) return true;
-    return false;
+    const QuizChapterRow* c = findChapter(chapter);
+    return c && c->subject == subject_;
 }
 
 ChapterQuiz& ChapterQuiz::twin() { return subject_ == Subject::VisualFoxPro ? t.Form41 : t.Form4; }
@@ -135,7 +122,7 @@ void ChapterQuiz::design() {
 
 void ChapterQuiz::onLoad() {
     QuizQuestionNo = 0;
-    for (const char* name : kQuizChapters) Combo1.addItem(name);
+    for (const QuizChapterRow& c : kQuizChapters) Combo1.addItem(std::string(c.chapter()));
     if (subject_ == Subject::VisualFoxPro) Combo1.setText("Visual FoxPro基础");
 }
 
@@ -173,7 +160,7 @@ void ChapterQuiz::cmd_Click(int index) {
     if (chapter.empty()) prompt(kChooseFirst, true);
     Text1.setAlignment(ui::Align::Left);
     for (int i = 0; i < 4; ++i) Optbutton[i].setValue(false);
-    const content::QuizChapter* block = asks(chapter) ? content::find(kQuizBank, chapter, "") : nullptr;
+    const content::QuizChapter* block = asks(chapter) ? chapterQuestions(chapter) : nullptr;
     // A text that names no chapter of this window moves the number without bound;
     // the step rule holds it at its top.
     const int last = block ? static_cast<int>(block->questions.size()) : -1;
@@ -207,7 +194,7 @@ void ChapterQuiz::Command1_Click() {
     // to 40 otherwise than the quiz windows do.
     ChosenLetters chosen;
     for (int q = 1; q <= 40; ++q) chosen[static_cast<std::size_t>(q - 1)] = answers[q].caption();
-    t.Form3.analyse(chapter, chosen, asks(chapter) ? findTopics(chapter) : nullptr);
+    t.Form3.analyse(chapter, chosen, asks(chapter) ? findChapter(chapter) : nullptr);
     Unload();
 }
 

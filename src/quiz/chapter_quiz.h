@@ -1,14 +1,11 @@
 #pragma once
 // Form4 and Form41: the chapter quiz of the Visual FoxPro chapters and of the
 // public-basics chapters, one layout and one behaviour; Form19: their prompt window.
-#include <array>
-
 #include "app/screen.h"
+#include "quiz/banks/quiz_bank.h"
 #include "quiz/card.h"
 
 namespace quiz {
-
-enum class Subject { VisualFoxPro, PublicBasics };
 
 class ChapterQuiz : public Screen {
 public:
@@ -62,11 +59,6 @@ public:
 protected:
     void design() override;
 };
-
-// The fifteen chapters the quiz combo offers, in list order: the four public-basics
-// chapters first, then the eleven Visual FoxPro chapters.
-extern const std::array<const char*, 15> kQuizChapters;
-inline constexpr std::size_t kPublicBasicsChapters = 4;
 
 // Whether a chapter text names one of the four public-basics chapters.
 bool isPublicBasics(const std::string& chapter);

@@ -169,7 +169,7 @@ void QuizAnalysis::design() {
     Command5.setFont({"宋体", 10.5});
 }
 
-void QuizAnalysis::analyse(const std::string& chapter, const ChosenLetters& letters, const QuizTopicTable* table) {
+void QuizAnalysis::analyse(const std::string& chapter, const ChosenLetters& letters, const QuizChapterRow* table) {
     Show();
     Text2.setAlignment(ui::Align::Center);
     Text2.setFontSize(20);
@@ -195,7 +195,7 @@ void QuizAnalysis::analyse(const std::string& chapter, const ChosenLetters& lett
     Text1.setText(s.conclusion);
 }
 
-void QuizAnalysis::nameCells(const QuizTopicTable* table, const ChosenLetters& letters, const QuizScore* s) {
+void QuizAnalysis::nameCells(const QuizChapterRow* table, const ChosenLetters& letters, const QuizScore* s) {
     for (int q = 1; q <= 40; ++q) {
         const auto at = static_cast<std::size_t>(q - 1);
         const bool asked = table && q <= std::min(table->count(), kCardSize);
@@ -213,7 +213,7 @@ void QuizAnalysis::review(int q) {
     ui::Font f = Text2.font();
     f.name = "宋体";
     Text2.setFont(f);
-    const content::QuizChapter* chapter = content::find(kQuizBank, Label2.caption(), "");
+    const content::QuizChapter* chapter = chapterQuestions(Label2.caption());
     if (const content::QuizQuestion* question = content::question(chapter, q))
         Text2.setText(content::reviewText(*question));
 }

@@ -59,7 +59,7 @@ public:
 
     // Shows the screen and fills it for a chapter; `table` is null for a
     // chapter text the quiz window does not score.
-    void analyse(const std::string& chapter, const ChosenLetters& letters, const QuizTopicTable* table);
+    void analyse(const std::string& chapter, const ChosenLetters& letters, const QuizChapterRow* table);
 
 protected:
     void design() override;
@@ -68,7 +68,7 @@ private:
     void review(int q);
     // Screen readers hear each card cell's number and state; without a table, or without
     // a score yet, the cells have no question.
-    void nameCells(const QuizTopicTable* table, const ChosenLetters& letters, const QuizScore* s);
+    void nameCells(const QuizChapterRow* table, const ChosenLetters& letters, const QuizScore* s);
     void Command5_Click();
 };
 

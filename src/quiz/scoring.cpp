@@ -9,7 +9,7 @@ Mark judge(const std::string& chosen, char key) {
     return chosen.empty() ? Mark::Unanswered : Mark::Wrong;
 }
 
-QuizScore score(const QuizTopicTable& chapter, const ChosenLetters& chosen) {
+QuizScore score(const QuizChapterRow& chapter, const ChosenLetters& chosen) {
     QuizScore s;
     std::array<int, 4> right{};
     const int k = std::min(chapter.count(), kCardSize);
@@ -26,7 +26,7 @@ QuizScore score(const QuizTopicTable& chapter, const ChosenLetters& chosen) {
     return s;
 }
 
-std::string conclusion(const QuizTopicTable& chapter, const std::array<std::optional<int>, 4>& accuracies) {
+std::string conclusion(const QuizChapterRow& chapter, const std::array<std::optional<int>, 4>& accuracies) {
     std::string weak;
     for (std::size_t slot = 0; slot < 4; ++slot)
         if (accuracies[slot] && *accuracies[slot] < kPassMark)

@@ -1,11 +1,11 @@
 #pragma once
 // The scoring of a finished chapter quiz: each question against its key, the
-// accuracy of each topic and the conclusion. Pure functions over the topic table.
+// accuracy of each topic and the conclusion. Pure functions over the chapter's topics.
 #include <array>
 #include <optional>
 #include <string>
 
-#include "quiz/banks/quiz_topics.h"
+#include "quiz/banks/quiz_bank.h"
 
 namespace quiz {
 
@@ -28,9 +28,9 @@ constexpr int topicAccuracy(int right, int size) { return size > 0 ? right * 100
 
 Mark judge(const std::string& chosen, char key);
 
-QuizScore score(const QuizTopicTable& chapter, const ChosenLetters& chosen);
+QuizScore score(const QuizChapterRow& chapter, const ChosenLetters& chosen);
 
 // The weak topics in brackets, or the congratulation when every used topic reaches the pass mark.
-std::string conclusion(const QuizTopicTable& chapter, const std::array<std::optional<int>, 4>& accuracies);
+std::string conclusion(const QuizChapterRow& chapter, const std::array<std::optional<int>, 4>& accuracies);
 
 }  // namespace quiz

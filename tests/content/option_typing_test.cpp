@@ -132,10 +132,10 @@ TEST(EveryChoiceBank, NoKeyStandsApartByItsTyping) {
         if (std::optional<Asked> a = readText(question, text)) asked.push_back(*a);
         else unread.push_back(question);
     };
-    for (const QuizChapter* c : quiz::kQuizBank)
-        for (std::size_t k = 1; k <= c->questions.size(); ++k) {
-            const QuizQuestion& q = c->questions[k - 1];
-            const std::string question = "quiz " + content::describe(c->key) + " q" + std::to_string(k);
+    for (const quiz::QuizChapterRow& c : quiz::kQuizChapters)
+        for (std::size_t k = 1; k <= c.questions->questions.size(); ++k) {
+            const QuizQuestion& q = c.questions->questions[k - 1];
+            const std::string question = "quiz " + content::describe(c.questions->key) + " q" + std::to_string(k);
             asked.push_back({question,
                              {std::string(q.options[0]), std::string(q.options[1]), std::string(q.options[2]),
                               std::string(q.options[3])},

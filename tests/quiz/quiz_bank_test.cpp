@@ -1,6 +1,5 @@
-// The quiz bank as a whole: the fifteen chapters in list order, the totals the
-// bank is known by across all 263 questions, and its keys against the keys the
-// analysis scores by.
+// The quiz bank as a whole: the fifteen chapters in list order with the window
+// that asks each, and the totals the bank is known by across all 263 questions.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -8,11 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "content/lookup.h"
 #include "content/texts.h"
 #include "content/validator.h"
 #include "quiz/banks/quiz_bank.h"
-#include "quiz/banks/quiz_topics.h"
 #include "quiz/chapter_quiz.h"
 #include "support/candidate.h"
 
@@ -20,14 +17,45 @@ namespace {
 
 using content::QuizQuestion;
 using content::Text;
+using quiz::Subject;
+using testing_support::click;
+using testing_support::pick;
+using Names = std::vector<std::string>;
+
+// The chapter combo's list, in order, and the subject of each: Form41 asks the
+// public basics, Form4 Visual FoxPro.
+struct Listed {
+    const char* name;
+    Subject subject;
+};
+
+constexpr Listed kListed[] = {
+    {"数据结构与算法", Subject::PublicBasics},
+    {"程序设计基础", Subject::PublicBasics},
+    {"软件工程基础", Subject::PublicBasics},
+    {"数据库设计基础", Subject::PublicBasics},
+    {"Visual FoxPro基础", Subject::VisualFoxPro},
+    {"Visual FoxPro系统初步", Subject::VisualFoxPro},
+    {"数据与数据运算", Subject::VisualFoxPro},
+    {"Visual FoxPro数据库及其操作", Subject::VisualFoxPro},
+    {"关系数据库标准语言SQL", Subject::VisualFoxPro},
+    {"查询与视图", Subject::VisualFoxPro},
+    {"程序设计", Subject::VisualFoxPro},
+    {"表单设计与应用", Subject::VisualFoxPro},
+    {"菜单设计与应用", Subject::VisualFoxPro},
+    {"报表设计", Subject::VisualFoxPro},
+    {"开发应用程序", Subject::VisualFoxPro},
+};
 
 template <class F>
 void forEachQuestion(F f) {
-    for (const content::QuizChapter* c : quiz::kQuizBank)
-        for (std::size_t k = 1; k <= c->questions.size(); ++k) {
-            SCOPED_TRACE(std::string(c->key.chapter) + " q" + std::to_string(k));
-            f(*c, static_cast<int>(k), c->questions[k - 1]);
+    for (const quiz::QuizChapterRow& row : quiz::kQuizChapters) {
+        const content::QuizChapter& c = *row.questions;
+        for (std::size_t k = 1; k <= c.questions.size(); ++k) {
+            SCOPED_TRACE(std::string(c.key.chapter) + " q" + std::to_string(k));
+            f(c, static_cast<int>(k), c.questions[k - 1]);
         }
+    }
 }
 
 std::string withoutBlanks(std::string s) {
@@ -56,25 +84,36 @@ std::string markers(Text stem) {
 }
 
 TEST(QuizBank, FifteenChaptersInListOrderWith263Questions) {
-    ASSERT_EQ(quiz::kQuizBank.size(), quiz::kQuizChapters.size());
+    ASSERT_EQ(quiz::kQuizChapters.size(), std::size(kListed));
     std::size_t basics = 0, vfp = 0;
-    for (std::size_t i = 0; i < quiz::kQuizBank.size(); ++i) {
-        const content::QuizChapter& c = *quiz::kQuizBank[i];
-        EXPECT_EQ(c.key.chapter, quiz::kQuizChapters[i]);
-        EXPECT_EQ(c.key.section, "");
-        EXPECT_LE(c.questions.size(), 40u);
-        (i < quiz::kPublicBasicsChapters ? basics : vfp) += c.questions.size();
+    for (std::size_t i = 0; i < std::size(kListed); ++i) {
+        const quiz::QuizChapterRow& row = quiz::kQuizChapters[i];
+        SCOPED_TRACE(kListed[i].name);
+        EXPECT_EQ(row.chapter(), kListed[i].name);
+        EXPECT_EQ(row.subject, kListed[i].subject);
+        EXPECT_EQ(row.questions->key.section, "");
+        EXPECT_LE(row.questions->questions.size(), 40u);
+        (row.subject == Subject::PublicBasics ? basics : vfp) += row.questions->questions.size();
     }
     EXPECT_EQ(basics, 56u);
     EXPECT_EQ(vfp, 207u);
 }
 
-TEST(QuizBank, EveryChapterIsScoredByTheKeysOfItsOwnQuestions) {
-    ASSERT_EQ(quiz::kQuizTopicTables.size(), quiz::kQuizBank.size());
-    for (std::size_t i = 0; i < quiz::kQuizBank.size(); ++i) {
-        SCOPED_TRACE(std::string(quiz::kQuizBank[i]->key.chapter));
-        EXPECT_EQ(quiz::kQuizTopicTables[i].questions, quiz::kQuizBank[i]);
+// Both windows list the chapters in this order, and picking one shows the window of its subject.
+TEST(QuizBank, BothWindowsListTheChaptersAndEachIsAskedByTheWindowOfItsSubject) {
+    testing_support::Candidate c;
+    c.play({click("Form1", "Image1"), click("Form59", "Command3")});
+    Names names;
+    for (const Listed& l : kListed) names.push_back(l.name);
+    EXPECT_EQ(c.app.Form4.Combo1.items(), names);
+    for (const Listed& l : kListed) {
+        SCOPED_TRACE(l.name);
+        const bool basics = l.subject == Subject::PublicBasics;
+        c.play({pick(c.app.Form4.shown() ? "Form4" : "Form41", "Combo1", l.name)});
+        EXPECT_EQ(c.visible(), Names{basics ? "Form41" : "Form4"});
+        EXPECT_EQ(quiz::isPublicBasics(l.name), basics);
     }
+    EXPECT_EQ(c.app.Form41.Combo1.items(), names);
 }
 
 TEST(QuizBank, TotalsOverAllQuestions) {

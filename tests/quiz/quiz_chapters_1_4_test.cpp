@@ -56,11 +56,11 @@ void forEachQuestion(F f) {
 TEST(QuizChapters1To4, EachChapterIsFoundByItsExactNameAndIsSound) {
     for (const Chapter& c : kChapters) {
         SCOPED_TRACE(std::string(c.name));
-        EXPECT_EQ(content::find(quiz::kQuizBank, c.name, ""), c.block);
+        EXPECT_EQ(quiz::chapterQuestions(c.name), c.block);
         EXPECT_EQ(content::checkQuizChapter(*c.block, c.keys), std::vector<std::string>{});
         EXPECT_EQ(content::question(c.block, static_cast<int>(c.keys.size()) + 1), nullptr);
     }
-    EXPECT_NE(content::find(quiz::kQuizBank, "程序设计", ""), &quiz::kQuizChapter2);
+    EXPECT_NE(quiz::chapterQuestions("程序设计"), &quiz::kQuizChapter2);
 }
 
 TEST(QuizChapters1To4, ReviewOptionLinesFollowTheLayoutOfTheirQuestion) {

@@ -128,7 +128,7 @@ int markers(const std::string& s, const std::string& marker) {
 TEST(QuizChapters5To8, EachChapterIsFoundByItsNameAndHoldsItsKeys) {
     for (const ChapterFacts& f : facts()) {
         SCOPED_TRACE(std::string(f.name));
-        EXPECT_EQ(content::find(quiz::kQuizBank, f.name, ""), f.chapter);
+        EXPECT_EQ(quiz::chapterQuestions(f.name), f.chapter);
         EXPECT_EQ(content::checkQuizChapter(*f.chapter, f.keys), std::vector<std::string>{});
         EXPECT_NE(content::question(f.chapter, static_cast<int>(f.keys.size())), nullptr);
         EXPECT_EQ(content::question(f.chapter, static_cast<int>(f.keys.size()) + 1), nullptr);

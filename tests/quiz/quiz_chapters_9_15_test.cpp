@@ -56,14 +56,14 @@ void forEachQuestion(F f) {
 TEST(QuizChapters9To15, EachChapterIsFoundByItsExactNameAndIsSound) {
     for (const Chapter& c : kChapters) {
         SCOPED_TRACE(std::string(c.name));
-        EXPECT_EQ(content::find(quiz::kQuizBank, c.name, ""), c.block);
+        EXPECT_EQ(quiz::chapterQuestions(c.name), c.block);
         EXPECT_EQ(content::checkQuizChapter(*c.block, c.keys), std::vector<std::string>{});
         EXPECT_EQ(content::question(c.block, static_cast<int>(c.keys.size()) + 1), nullptr);
     }
     // The programming chapter and the public-basics chapter never answer for each other.
-    EXPECT_EQ(content::find(quiz::kQuizBank, "程序设计", ""), &quiz::kQuizChapter11);
-    EXPECT_NE(content::find(quiz::kQuizBank, "程序设计基础", ""), &quiz::kQuizChapter11);
-    EXPECT_EQ(content::find(quiz::kQuizBank, "程序设计 ", ""), nullptr);
+    EXPECT_EQ(quiz::chapterQuestions("程序设计"), &quiz::kQuizChapter11);
+    EXPECT_NE(quiz::chapterQuestions("程序设计基础"), &quiz::kQuizChapter11);
+    EXPECT_EQ(quiz::chapterQuestions("程序设计 "), nullptr);
 }
 
 TEST(QuizChapters9To15, ReviewOptionLinesFollowTheLayoutOfTheirQuestion) {

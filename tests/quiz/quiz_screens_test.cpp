@@ -8,7 +8,6 @@
 #include "content/lookup.h"
 #include "content/texts.h"
 #include "quiz/banks/quiz_bank.h"
-#include "quiz/banks/quiz_topics.h"
 #include "quiz/chapter_quiz.h"
 #include "quiz/quiz_analysis.h"
 #include "support/candidate.h"
@@ -34,7 +33,7 @@ std::string reviewPrompt() {
 }
 
 const content::QuizQuestion& question(const std::string& chapter, int n) {
-    const content::QuizQuestion* q = content::question(content::find(quiz::kQuizBank, chapter, ""), n);
+    const content::QuizQuestion* q = content::question(quiz::chapterQuestions(chapter), n);
     if (!q) throw std::out_of_range(chapter);
     return *q;
 }
@@ -304,11 +303,11 @@ TEST_F(Quiz, TypingAChapterChoosesNothingAndTheNumberNeverOverflows) {
 }
 
 // Every chapter: ask all K questions, answer each with its key, score, review.
-class EveryChapter : public Quiz, public ::testing::WithParamInterface<const char*> {};
+class EveryChapter : public Quiz, public ::testing::WithParamInterface<quiz::QuizChapterRow> {};
 
 TEST_P(EveryChapter, IsAskedAnsweredScoredAndReviewed) {
-    const std::string chapter = GetParam();
-    const content::QuizChapter* bank = content::find(quiz::kQuizBank, chapter, "");
+    const std::string chapter(GetParam().chapter());
+    const content::QuizChapter* bank = quiz::chapterQuestions(chapter);
     ASSERT_NE(bank, nullptr);
     const int k = static_cast<int>(bank->questions.size());
     open();
@@ -354,7 +353,7 @@ TEST_F(Quiz, AnalysisCopiesTheCardByQuestionNumberAndScoresQuestionForty) {
     open();
     const std::string chapter = "Visual FoxPro数据库及其操作";
     choose(chapter);
-    const std::string keys = content::keysOf(quiz::findTopics(chapter)->questions->questions);
+    const std::string keys = content::keysOf(quiz::findChapter(chapter)->questions->questions);
     for (int q = 1; q <= 40; ++q) {
         next("Form4");
         const int key = keys[static_cast<std::size_t>(q - 1)] - 'A';

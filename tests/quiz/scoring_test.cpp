@@ -1,4 +1,4 @@
-// The scoring of a finished quiz: the topic tables it scores by, each question
+// The scoring of a finished quiz: the topics it scores by, each question
 // against its key, the accuracy per topic rounded down, and the conclusion.
 #include <gtest/gtest.h>
 
@@ -15,12 +15,12 @@
 namespace {
 
 using quiz::Mark;
-using quiz::QuizTopicTable;
+using quiz::QuizChapterRow;
 
 constexpr const char* kCongratulation = "   你本部分的学习可以过关了，向你表示祝贺！希望你继续努力。";
 
-const QuizTopicTable& chapter(const char* name) {
-    const QuizTopicTable* t = quiz::findTopics(name);
+const QuizChapterRow& chapter(const char* name) {
+    const QuizChapterRow* t = quiz::findChapter(name);
     if (!t) throw std::invalid_argument(name);
     return *t;
 }
@@ -54,13 +54,13 @@ const TopicRow kTopicRows[] = {
 };
 
 TEST(QuizTopics, EveryQuestionOfEveryChapterBelongsToOneTopic) {
-    ASSERT_EQ(quiz::kQuizTopicTables.size(), std::size(kTopicRows));
+    ASSERT_EQ(quiz::kQuizChapters.size(), std::size(kTopicRows));
     for (std::size_t i = 0; i < std::size(kTopicRows); ++i) {
         const TopicRow& row = kTopicRows[i];
-        const QuizTopicTable& t = quiz::kQuizTopicTables[i];
+        const QuizChapterRow& t = quiz::kQuizChapters[i];
         SCOPED_TRACE(row.chapter);
         EXPECT_EQ(t.chapter(), row.chapter);
-        EXPECT_EQ(quiz::findTopics(row.chapter), &t);
+        EXPECT_EQ(quiz::findChapter(row.chapter), &t);
         const std::string_view slots = row.slotOfQuestion;
         ASSERT_EQ(static_cast<std::size_t>(t.count()), slots.size());
         EXPECT_EQ(content::keysOf(t.questions->questions).find_first_not_of("ABCD"), std::string::npos);
@@ -79,8 +79,8 @@ TEST(QuizTopics, EveryQuestionOfEveryChapterBelongsToOneTopic) {
             EXPECT_FALSE(slot.holds(static_cast<int>(slots.size()) + 1));
         }
     }
-    EXPECT_EQ(quiz::findTopics("程序设计 "), nullptr);
-    EXPECT_EQ(quiz::findTopics("visual foxpro基础"), nullptr);
+    EXPECT_EQ(quiz::findChapter("程序设计 "), nullptr);
+    EXPECT_EQ(quiz::findChapter("visual foxpro基础"), nullptr);
 }
 
 TEST(TopicAccuracy, IsTheWholePercentageRoundedDown) {
@@ -97,7 +97,7 @@ TEST(TopicAccuracy, IsTheWholePercentageRoundedDown) {
 enum class Base { AllRight, NoneAnswered, AllWrong };
 using Changes = std::vector<std::pair<int, char>>;
 
-quiz::ChosenLetters answers(const QuizTopicTable& t, Base base, const Changes& changes = {}) {
+quiz::ChosenLetters answers(const QuizChapterRow& t, Base base, const Changes& changes = {}) {
     quiz::ChosenLetters out;
     auto letter = [&](int q, char how) -> std::string {
         const char key = t.key(q);
@@ -144,7 +144,7 @@ class Scores : public ::testing::TestWithParam<ScoreCase> {};
 
 TEST_P(Scores, AccuraciesAndConclusion) {
     const ScoreCase& c = GetParam();
-    const QuizTopicTable& t = chapter(c.chapter);
+    const QuizChapterRow& t = chapter(c.chapter);
     const quiz::QuizScore s = quiz::score(t, answers(t, c.base, c.changes));
     std::vector<std::string> shown;
     for (const auto& a : s.accuracies) shown.push_back(a ? std::to_string(*a) : "");
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Score, EveryChapterAllRightAndNothingAnswered) {
-    for (const QuizTopicTable& t : quiz::kQuizTopicTables) {
+    for (const QuizChapterRow& t : quiz::kQuizChapters) {
         SCOPED_TRACE(std::string(t.chapter()));
         std::vector<std::string> names;
         for (const quiz::TopicSlot& slot : t.topics)
@@ -237,7 +237,7 @@ TEST(Score, EveryChapterAllRightAndNothingAnswered) {
 }
 
 TEST(Score, EachQuestionIsRightWrongOrUnansweredAndLettersAboveKAreNotJudged) {
-    const QuizTopicTable& t = chapter("程序设计基础");  // CADAA
+    const QuizChapterRow& t = chapter("程序设计基础");  // CADAA
     quiz::ChosenLetters chosen = answers(t, Base::NoneAnswered, {{1, 'C'}, {2, 'B'}, {4, 'a'}});
     chosen[5] = "A";   // question 6: beyond the chapter
     chosen[39] = "D";  // question 40

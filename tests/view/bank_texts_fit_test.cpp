@@ -222,7 +222,8 @@ void quizzes(bool publicBasics) {
     std::set<const void*> shown;
     s.click("Form1", "Image1");
     s.click("Form59", "Command3");
-    for (const char* chapter : quiz::kQuizChapters) {
+    for (const quiz::QuizChapterRow& row : quiz::kQuizChapters) {
+        const std::string chapter(row.chapter());
         if (quiz::isPublicBasics(chapter) != publicBasics) continue;
         SCOPED_TRACE(chapter);
         s.select(s.trainer.Form4.shown() ? "Form4" : "Form41", "Combo1", chapter);
@@ -230,7 +231,7 @@ void quizzes(bool publicBasics) {
         s.expectWindowWhole(form);
         s.click(form, "cmd", 0);
         s.expectWhole("Form19", "Label1");
-        const content::QuizChapter* block = content::find(quiz::kQuizBank, chapter, "");
+        const content::QuizChapter* block = quiz::chapterQuestions(chapter);
         ASSERT_NE(block, nullptr);
         shown.insert(block);
         for (const content::QuizQuestion& q : block->questions) {
@@ -247,7 +248,8 @@ void quizzes(bool publicBasics) {
     s.trainer.type(publicBasics ? "Form41" : "Form4", "Combo1", "");
     s.click(publicBasics ? "Form41" : "Form4", "cmd", 1);
     s.expectWhole("Form19", "Label1");  // no chapter chosen
-    for (const content::QuizChapter* c : quiz::kQuizBank) {
+    for (const quiz::QuizChapterRow& row : quiz::kQuizChapters) {
+        const content::QuizChapter* c = row.questions;
         if (quiz::isPublicBasics(std::string(c->key.chapter)) != publicBasics) continue;
         EXPECT_TRUE(shown.count(c)) << std::string(c->key.chapter) << " was never shown";
     }

@@ -36,7 +36,7 @@
 #include "exam/choice_paper.h"
 #include "content/texts.h"
 #include "practice/task_screens.h"
-#include "quiz/banks/quiz_topics.h"
+#include "quiz/banks/quiz_bank.h"
 #include "quiz/card.h"
 #include "quiz/chapter_quiz.h"
 #include "shell/catalog.h"
@@ -500,7 +500,7 @@ TEST_F(ViewRoad, ChapterQuizFromTheMainMenuToTheAnalysis) {
     auto* basics = as<QComboBox>(widget("Form41", "Combo1"));
     emit basics->activated(basics->findText("Visual FoxPro数据库及其操作"));
     expectWindows({"Form4"});
-    const std::string keys = content::keysOf(quiz::findTopics("Visual FoxPro数据库及其操作")->questions->questions);
+    const std::string keys = content::keysOf(quiz::findChapter("Visual FoxPro数据库及其操作")->questions->questions);
     for (int q = 1; q <= 40; ++q) {
         click(widget("Form4", "cmd", 1));
         const int key = keys[static_cast<std::size_t>(q - 1)] - 'A';
@@ -541,11 +541,12 @@ TEST_F(ViewRoad, ChapterQuizFromTheMainMenuToTheAnalysis) {
 TEST_F(ViewRoad, EveryQuizQuestionFitsItsWindow) {
     trainer.click("Form1", "Image1");
     trainer.click("Form59", "Command3");
-    for (const char* chapter : quiz::kQuizChapters) {
+    for (const quiz::QuizChapterRow& row : quiz::kQuizChapters) {
+        const std::string chapter(row.chapter());
         const std::string form = trainer.Form4.shown() ? "Form4" : "Form41";
         trainer.select(form, "Combo1", chapter);
         const std::string asking = quiz::isPublicBasics(chapter) ? "Form41" : "Form4";
-        const int k = quiz::findTopics(chapter)->count();
+        const int k = row.count();
         for (int q = 1; q <= k; ++q) {
             trainer.click(asking, "cmd", 1);
             view.sync();
