@@ -85,6 +85,7 @@ void OperationPractice::design() {
     for (int k = 0; k < 5; ++k) {
         Command1[k].move(8, tops[k], 25, heights[k]);
         Command1[k].setCaption("?");
+        Command1[k].setAccessibleName("第" + std::to_string(k + 1) + "题提示");
         Command1[k].setGraphical(true);
         Command1[k].setBackColor(ui::sys::InfoBackground);
     }

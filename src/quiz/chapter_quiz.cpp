@@ -106,7 +106,6 @@ void ChapterQuiz::design() {
         answer.setBackColor(kPaleOrange);
         answer.setBorder(true);
         answer.setAlignment(ui::Align::Center);
-        answer.setAccessibleName(content::cardCellName(q, "未答"));
     }
     Command1.move(672, 446, 76, 34);
     Command1.setCaption("评析");
@@ -124,15 +123,22 @@ void ChapterQuiz::onLoad() {
     QuizQuestionNo = 0;
     for (const QuizChapterRow& c : kQuizChapters) Combo1.addItem(std::string(c.chapter()));
     if (subject_ == Subject::VisualFoxPro) Combo1.setText("Visual FoxPro基础");
+    nameEmptyCard();
 }
 
 void ChapterQuiz::reset() {
     Text1.setText(kStartPrompt);
     for (int i = 0; i < 4; ++i) Optbutton[i].setCaption(kPlaceholders[static_cast<std::size_t>(i)]);
-    for (int q = 1; q <= 40; ++q) {
-        answers[q].setCaption("");
-        answers[q].setAccessibleName(content::cardCellName(q, "未答"));
-    }
+    for (int q = 1; q <= 40; ++q) answers[q].setCaption("");
+    nameEmptyCard();
+}
+
+// Screen readers hear which cells wait for an answer and which hold no question of
+// the chapter, as on the analysis screen.
+void ChapterQuiz::nameEmptyCard() {
+    const QuizChapterRow* chapter = asks(Combo1.text()) ? findChapter(Combo1.text()) : nullptr;
+    for (int q = 1; q <= 40; ++q)
+        answers[q].setAccessibleName(content::cardCellName(q, chapter && q > chapter->count() ? "无题" : "未答"));
 }
 
 void ChapterQuiz::Combo1_Click() {

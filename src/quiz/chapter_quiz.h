@@ -47,6 +47,7 @@ private:
     void Command1_Click();
     void Command2_Click();
     void prompt(const char* text, bool centred);
+    void nameEmptyCard();
     Subject subject_;
 };
 

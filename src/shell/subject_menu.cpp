@@ -60,9 +60,14 @@ void SubjectMenu::design() {
             x = i <= 5 ? 12 : 212;
             y = 120 + 24 * (i <= 5 ? i : i - 6);
         }
+        const std::string caption(practice::chapterAt(i)->caption);
         Optton[i].move(x, y, x == 12 ? 198 : 110, 22);
-        Optton[i].setCaption(std::string(practice::chapterAt(i)->caption));
+        Optton[i].setCaption(caption);
         Optton[i].setFont({"宋体", 9, true});
+        // Two chapters share a caption: a screen reader tells them apart by the group each stands in.
+        for (int j = 0; j < 15; ++j)
+            if (j != i && practice::chapterAt(j)->caption == caption)
+                Optton[i].setAccessibleName(caption + "（" + (i >= 11 ? Label4 : Label5).caption() + "）");
     }
     // Wider than designed, and as far left as that needs, so the longest section name shows whole.
     List1.move(329, 10, 197, 314);

@@ -29,7 +29,8 @@ void shownChildren(const QWidget* w, QList<QWidget*>& out) {
     }
 }
 
-// A window or container whose children are the ones a screen reader should meet.
+// A window or container whose children are the ones a screen reader should meet. A
+// hidden window holds nothing a reader could land on.
 class Container : public QAccessibleWidget {
 public:
     Container(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
@@ -54,7 +55,7 @@ public:
 private:
     QList<QWidget*> children() const {
         QList<QWidget*> out;
-        shownChildren(widget(), out);
+        if (widget()->isVisible()) shownChildren(widget(), out);
         return out;
     }
 };
@@ -78,18 +79,13 @@ public:
         s.editable = combo()->isEditable();
         return s;
     }
-    // The drop-down list, then the edit field where there is one.
-    int childCount() const override { return combo()->lineEdit() ? 2 : 1; }
+    int childCount() const override { return int(parts().size()); }
     QAccessibleInterface* child(int index) const override {
-        if (index == 0) return QAccessible::queryAccessibleInterface(combo()->view());
-        if (index == 1 && combo()->lineEdit()) return QAccessible::queryAccessibleInterface(combo()->lineEdit());
-        return nullptr;
+        const QList<QWidget*> list = parts();
+        return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list[index]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (!child) return -1;
-        if (child->object() == combo()->view()) return 0;
-        if (combo()->lineEdit() && child->object() == combo()->lineEdit()) return 1;
-        return -1;
+        return child ? int(parts().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
     }
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
     void doAction(const QString& action) override {
@@ -100,6 +96,14 @@ public:
 
 private:
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+    // The drop-down list while it is open, then the edit field where there is one: the
+    // items of a closed list are nowhere on the screen.
+    QList<QWidget*> parts() const {
+        QList<QWidget*> out;
+        if (combo()->view()->isVisible()) out << combo()->view();
+        if (combo()->lineEdit()) out << combo()->lineEdit();
+        return out;
+    }
 };
 
 QAccessibleInterface* factory(const QString&, QObject* object) {

@@ -88,15 +88,6 @@ void syncItems(QListWidget* l, const std::vector<std::string>& items) {
     }
 }
 
-// A closed drop-down list waits where it would open, so the places screen readers
-// report for its items are under the box.
-void keepPopupUnder(QComboBox* b) {
-    QWidget* popup = b->view()->window();
-    if (!b->isVisible() || popup->isVisible()) return;
-    const QPoint at = b->mapToGlobal(QPoint(0, b->height()));
-    if (popup->pos() != at) popup->move(at);
-}
-
 QStringList toStrings(const std::vector<std::string>& items) {
     QStringList out;
     for (const auto& s : items) out << QString::fromStdString(s);
@@ -195,10 +186,10 @@ void View::sync() {
         }
     }
     for (auto& [f, fv] : forms_) {
-        if (f->shown() || !fv.window->isVisible()) continue;
-        fv.window->hide();
-        // Unloaded: its next load starts from the design again, position included.
-        if (!f->loaded()) forget(fv);
+        if (f->shown()) continue;
+        if (fv.window->isVisible()) fv.window->hide();
+        // Unloaded, now or while hidden: its next load starts from the design again, position included.
+        if (!f->loaded() && fv.applied) forget(fv);
     }
     if (front) front->activateWindow();
     syncFocus();
@@ -258,6 +249,7 @@ void View::finish() {
 }
 
 void View::forget(FormView& fv) {
+    fv.window->leaveDesktop();
     fv.applied.reset();
     fv.z = -1;
     for (ControlView* cv : fv.controls) cv->applied.reset();
@@ -619,7 +611,6 @@ void View::applyValue(ControlView& cv) {
                 b->clear();
                 b->addItems(toStrings(combo->items()));
             }
-            keepPopupUnder(b);
             // The edit field, made when the box becomes editable, goes by the box's name.
             if (b->lineEdit()) b->lineEdit()->setAccessibleName(b->accessibleName());
             if (b->currentIndex() != combo->listIndex()) b->setCurrentIndex(combo->listIndex());

@@ -68,6 +68,9 @@ public:
     // The model's client size; a menu bar adds its own height above it.
     void setClientSize(QSize size, bool fixed);
     void relayout();
+    // Unloaded: the window leaves the desktop, and what screen readers list with it,
+    // until it is shown again.
+    void leaveDesktop() { destroy(); }
 
 protected:
     void resizeEvent(QResizeEvent*) override;

@@ -157,12 +157,13 @@ protected:
     }
 
     // Read as a screen reader reads it, every window names everything a candidate reads or
-    // acts on; frames without a caption, lines and shapes are not in the tree at all, and
-    // the items of a list lie where they are drawn.
+    // acts on, and no two things it acts on alike; frames without a caption, lines and
+    // shapes are not in the tree at all, and the items of a list lie where they are drawn.
     void expectEverythingNamed(const std::string& form) {
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(view.window(form));
         ASSERT_NE(root, nullptr) << form;
         EXPECT_FALSE(root->text(QAccessible::Name).isEmpty()) << form;
+        std::map<QString, std::string> actedOn;  // name -> the first control of that name
         std::vector<QAccessibleInterface*> todo{root};
         while (!todo.empty()) {
             QAccessibleInterface* node = todo.back();
@@ -189,6 +190,13 @@ protected:
                                   child->state().focusable || role == QAccessible::ListItem;
                 if (acts) {
                     EXPECT_TRUE(named) << at;
+                    // A combo box's edit field goes by the combo's name.
+                    const bool comboPart = child->parent() && child->parent()->role() == QAccessible::ComboBox;
+                    if (role != QAccessible::ListItem && !comboPart && named) {
+                        auto [first, added] = actedOn.emplace(child->text(QAccessible::Name), at);
+                        EXPECT_TRUE(added) << at << " is named as " << first->second << ": "
+                                           << child->text(QAccessible::Name).toStdString();
+                    }
                 }
                 if (role == QAccessible::ListItem && child->parent() && child->parent()->role() == QAccessible::List) {
                     const QRect list = child->parent()->rect();
@@ -207,10 +215,41 @@ protected:
         else EXPECT_EQ(title.toStdString(), caption) << form;
     }
 
+    // What the candidate cannot see is nothing a screen reader can land on: an unloaded
+    // window is not in the program's tree, a hidden one holds nothing, and a closed
+    // drop-down list offers no items.
+    void expectNothingUnseenInTheTree() {
+        QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
+        ASSERT_NE(program, nullptr);
+        for (int i = 0; i < program->childCount(); ++i) {
+            QAccessibleInterface* window = program->child(i);
+            if (!window || !window->object()) continue;
+            const std::string name = window->object()->objectName().toStdString();
+            const ui::Form* form = nullptr;
+            for (const ui::Form* f : trainer.forms())
+                if (f->name() == name) form = f;
+            if (!form) continue;
+            EXPECT_TRUE(form->loaded()) << name << " is unloaded but in the tree";
+            if (!form->shown()) {
+                EXPECT_EQ(window->childCount(), 0) << name << " is hidden";
+            }
+        }
+        for (ui::Form* f : trainer.visibleForms())
+            for (ui::Control* c : f->controls()) {
+                if (c->kind() != ui::Kind::ComboBox) continue;
+                auto* box = qobject_cast<QComboBox*>(view.widget(f->name(), c->name(), c->index()));
+                QAccessibleInterface* a = box ? QAccessible::queryAccessibleInterface(box) : nullptr;
+                if (!a || box->view()->isVisible()) continue;
+                for (int k = 0; k < a->childCount(); ++k)
+                    EXPECT_NE(a->child(k)->role(), QAccessible::List) << f->name() << "." << c->name();
+            }
+    }
+
     // The windows on screen, in the model and in Qt; on the main road every one is saved for review.
     void expectWindows(const std::vector<std::string>& names) {
         EXPECT_EQ(trainer.visibleNames(), names);
         EXPECT_EQ(qtVisible(), names);
+        expectNothingUnseenInTheTree();
         for (const std::string& n : names) {
             expectNothingCutOff(n);
             expectTitleAsTheModelHoldsIt(n);
@@ -490,16 +529,27 @@ TEST_F(ViewRoad, ChapterQuizFromTheMainMenuToTheAnalysis) {
     ASSERT_NE(chapters, nullptr);
     EXPECT_EQ(chapters->currentText(), "Visual FoxPro基础");
     EXPECT_EQ(chapters->count(), 15);
+    // A cell past the chapter's last question holds none, and a screen reader says so.
+    auto cell = [this](const char* form, int q) { return widget(form, quiz::quizAnswerLabel(q))->accessibleName(); };
+    EXPECT_EQ(cell("Form4", 17), "第17题 未答");
+    EXPECT_EQ(cell("Form4", 18), "第18题 无题");
+    emit chapters->activated(chapters->findText("数据与数据运算"));
+    EXPECT_EQ(cell("Form4", 30), "第30题 未答");
+    EXPECT_EQ(cell("Form4", 31), "第31题 无题");
+    EXPECT_EQ(cell("Form4", 40), "第40题 无题");
 
     // A public-basics chapter moves the quiz to the twin window.
     emit chapters->activated(chapters->findText("数据结构与算法"));
     expectWindows({"Form41"});
     EXPECT_EQ(as<QComboBox>(widget("Form41", "Combo1"))->currentText(), "数据结构与算法");
+    EXPECT_EQ(cell("Form41", 18), "第18题 未答");
+    EXPECT_EQ(cell("Form41", 19), "第19题 无题");
 
     // Back on the Visual FoxPro window, the database chapter fills the whole card.
     auto* basics = as<QComboBox>(widget("Form41", "Combo1"));
     emit basics->activated(basics->findText("Visual FoxPro数据库及其操作"));
     expectWindows({"Form4"});
+    EXPECT_EQ(cell("Form4", 40), "第40题 未答");
     const std::string keys = content::keysOf(quiz::findChapter("Visual FoxPro数据库及其操作")->questions->questions);
     for (int q = 1; q <= 40; ++q) {
         click(widget("Form4", "cmd", 1));
