@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -11,7 +12,14 @@ namespace ui {
 
 namespace {
 constexpr const char* kNoHome = "找不到用户的主文件夹（没有设置HOME，用户数据库中也没有）";
+
+// Why p is no folder: missing, or something else stands at its path.
+std::string noFolder(const char* what, const std::filesystem::path& p) {
+    std::error_code ec;
+    if (std::filesystem::exists(p, ec)) return p.string() + "不是文件夹";
+    return what + p.string() + "不存在";
 }
+}  // namespace
 
 std::filesystem::path userHome() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -63,7 +71,7 @@ bool FileSystem::makeFolder(std::string_view windowsPath) {
     if (!ec && std::filesystem::is_directory(p, ec)) return true;
     std::error_code probe;
     if (!std::filesystem::is_directory(p.parent_path(), probe))
-        failure_ = "上级文件夹" + p.parent_path().string() + "不存在";
+        failure_ = noFolder("上级文件夹", p.parent_path());
     else if (std::filesystem::exists(p, probe))
         failure_ = p.string() + "已被同名文件占用";
     else
@@ -79,7 +87,7 @@ bool FileSystem::changeFolder(std::string_view windowsPath) {
     std::error_code ec;
     auto p = map(windowsPath);
     if (!std::filesystem::is_directory(p, ec)) {
-        failure_ = "文件夹" + p.string() + "不存在";
+        failure_ = noFolder("文件夹", p);
         return false;
     }
     if (changeProcess_) {

@@ -233,6 +233,19 @@ TEST(CandidateFolder, AMissingParentIsNamedInTheMessage) {
     EXPECT_EQ(c.visible(), (Names{"Form16", "Form42"}));
 }
 
+TEST(CandidateFolder, AHomeThatIsAFileIsNamedAsNoFolder) {
+    Candidate c;
+    const std::filesystem::path home = c.folder.path();
+    std::filesystem::remove_all(home);
+    std::ofstream(home) << "HOME names a file";
+    c.play(trainingWith("全真模拟试题（第1套）"));
+    ASSERT_EQ(c.platform.boxes.size(), 1u);
+    const std::string& prompt = c.platform.boxes[0].prompt;
+    EXPECT_NE(prompt.find(home.string() + "不是文件夹"), std::string::npos) << prompt;
+    EXPECT_EQ(prompt.find("不存在"), std::string::npos) << prompt;
+    EXPECT_EQ(c.visible(), (Names{"Form16", "Form42"}));
+}
+
 TEST(CandidateFolder, AFileInTheWayGivesAMessageAndTheExamGoesOn) {
     Candidate c;
     std::filesystem::create_directories(c.folder.path() / "wexam");
