@@ -189,16 +189,26 @@ void TextEdit::insertFromMimeData(const QMimeData* source) {
     ensureCursorVisible();
 }
 
+TextPlace Button::textPlace() const {
+    // Inside the two-pixel bevel, with one pixel for the focus frame.
+    if (graphical) return {rect().adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic};
+    // Where the style draws a push button's label, one line as it is.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return {style()->subElementRect(QStyle::SE_PushButtonContents, &option, this),
+            Qt::AlignCenter | Qt::TextShowMnemonic};
+}
+
 void Button::paintEvent(QPaintEvent* e) {
     if (!graphical) return QPushButton::paintEvent(e);
     QPainter p(this);
     const QBrush fill = palette().button();
     qDrawWinButton(&p, rect(), palette(), isDown(), &fill);
-    QRect inside = rect().adjusted(4, 4, -4, -4);
-    if (isDown()) inside.translate(1, 1);
+    const TextPlace place = textPlace();
+    const QRect inside = isDown() ? place.room.translated(1, 1) : place.room;
     p.setFont(font());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(inside, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    p.drawText(inside, place.flags, text());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
@@ -206,6 +216,16 @@ void Button::paintEvent(QPaintEvent* e) {
         focus.backgroundColor = fill.color();
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
+}
+
+template <class Base>
+TextPlace Wrapping<Base>::textPlace() const {
+    constexpr bool radio = std::is_same_v<Base, QRadioButton>;
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    return {this->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                          &option, this),
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic};
 }
 
 template <class Base>
@@ -218,9 +238,7 @@ void Wrapping<Base>::paintEvent(QPaintEvent*) {
     QStyleOptionButton box = option;
     box.rect = style->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, this);
     style->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &box, &p, this);
-    const QRect room =
-        style->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, this);
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    const auto [room, flags] = textPlace();
     p.setPen(this->palette().color(this->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawText(room, flags, this->text());
     if (this->hasFocus()) {
@@ -249,10 +267,15 @@ void FrameWidget::paintEvent(QPaintEvent*) {
         p.drawRect(box.adjusted(1, 1, 0, 0));
     }
     if (caption.isEmpty()) return;
-    const QRect title(8, 0, fm.horizontalAdvance(caption) + 2, fm.height());
-    p.fillRect(title, back);
+    const TextPlace place = textPlace();
+    // The caption stands on the back colour, breaking the border's top line.
+    p.fillRect(fm.boundingRect(place.room, place.flags, caption).adjusted(0, 0, 2, 0) & place.room, back);
     p.setPen(fore);
-    p.drawText(title, Qt::AlignLeft | Qt::AlignTop, caption);
+    p.drawText(place.room, place.flags, caption);
+}
+
+TextPlace FrameWidget::textPlace() const {
+    return {QRect(8, 0, width() - 8, QFontMetrics(font()).height()), Qt::AlignLeft | Qt::AlignTop};
 }
 
 void ClientArea::paintEvent(QPaintEvent*) {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRect>
 #include <QRadioButton>
 #include <QString>
 #include <QWidget>
@@ -95,12 +96,20 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 };
 
+// Where a widget that paints its own caption lays it out, and how: its paint and the
+// check that nothing is cut off both use it.
+struct TextPlace {
+    QRect room;
+    int flags = 0;
+};
+
 // A command button. In the graphical style it is drawn flat in its own back colour
 // with a desktop bevel, since a style's gradient would not show the colour it has.
 class Button : public QPushButton {
 public:
     explicit Button(QWidget* parent) : QPushButton(parent) {}
     bool graphical = false;  // filled with the palette's Button colour
+    TextPlace textPlace() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -112,6 +121,7 @@ template <class Base>
 class Wrapping : public Base {
 public:
     explicit Wrapping(QWidget* parent) : Base(parent) {}
+    TextPlace textPlace() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -127,6 +137,7 @@ public:
     QString caption;  // drawn as it is: no access keys
     QColor back, fore;
     bool flat = false;
+    TextPlace textPlace() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

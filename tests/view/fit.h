@@ -2,19 +2,17 @@
 // Whether a widget shows its whole text in the font the view gave it, measured
 // as Qt lays that text out and draws it: the roads check every window they
 // show with it, the bank check every text of every bank.
-#include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <string>
 #include <vector>
+
+#include "view/widgets.h"
 
 namespace view_support {
 
@@ -76,23 +74,17 @@ inline std::string labelCut(const QLabel* l) {
     return about(l->text(), fits(l, room, QFontMetrics(l->font()).boundingRect(room, flags, l->text())));
 }
 
-// Option buttons and check boxes draw their caption beside the indicator, wrapped
-// at its blanks; push buttons inside their bevel, every line as it is.
-inline std::string buttonCut(const QAbstractButton* b) {
-    if (b->text().isEmpty()) return {};
-    QStyleOptionButton option;
-    option.initFrom(b);
-    option.text = b->text();
-    const bool push = qobject_cast<const QPushButton*>(b);
-    const QStyle::SubElement contents = push ? QStyle::SE_PushButtonContents
-                                        : qobject_cast<const QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
-                                                                               : QStyle::SE_CheckBoxContents;
-    const QRect room = b->style()->subElementRect(contents, &option, b);
-    // A box only as wide as its box: its words are in the picture behind it.
-    if (!push && room.width() <= 0) return {};
-    const int flags = (push ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextWordWrap) |
-                      Qt::TextShowMnemonic;
-    return about(b->text(), fits(b, room, QFontMetrics(b->font()).boundingRect(room, flags, b->text())));
+// A widget that paints its own caption: measured in the room and with the flags it paints with.
+inline std::string placedCut(const QWidget* w, const QString& text, const view::TextPlace& place) {
+    if (text.isEmpty()) return {};
+    return about(text, fits(w, place.room, QFontMetrics(w->font()).boundingRect(place.room, place.flags, text)));
+}
+
+// Option buttons and check boxes only as wide as their box: their words are in the picture behind them.
+template <class W>
+std::string wrappingCut(const W* b) {
+    const view::TextPlace place = b->textPlace();
+    return place.room.width() > 0 ? placedCut(b, b->text(), place) : std::string();
 }
 
 // Every entry, scrolled to where the list shows it, wholly in the list, in a row
@@ -127,7 +119,10 @@ inline std::string listCut(QListWidget* l) {
 // Why a widget does not show all of its text, or empty when it does.
 inline std::string cutOff(QWidget* w) {
     if (auto* l = qobject_cast<QLabel*>(w)) return labelCut(l);
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return buttonCut(b);
+    if (auto* b = dynamic_cast<view::Button*>(w)) return placedCut(b, b->text(), b->textPlace());
+    if (auto* o = dynamic_cast<view::OptionWidget*>(w)) return wrappingCut(o);
+    if (auto* c = dynamic_cast<view::CheckWidget*>(w)) return wrappingCut(c);
+    if (auto* f = dynamic_cast<view::FrameWidget*>(w)) return placedCut(f, f->caption, f->textPlace());
     if (auto* l = qobject_cast<QListWidget*>(w)) return listCut(l);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         const int line = QFontMetrics(e->font()).height();

@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 
@@ -1228,6 +1229,62 @@ TEST_F(ViewSampler, APasteTakesNoMoreThanATextBoxHolds) {
         EXPECT_TRUE(box->toPlainText() == r.after) << r.name;
         EXPECT_EQ(form.Text1.props().text, QString(r.after).replace("\n", "\r\n").toStdString()) << r.name;
     }
+}
+
+// The cut-off check measures a caption where its widget paints it: every pixel of the
+// caption lies in the room the widget gives for it, and a caption too big for that room
+// counts as cut, although the style's own room for a push button would hold it.
+TEST(ViewText, CaptionsArePaintedInTheRoomTheCutOffCheckMeasures) {
+    QWidget window;
+    window.resize(400, 200);
+    view::Button graphical(&window), plain(&window);
+    graphical.graphical = true;
+    view::OptionWidget option(&window);
+    view::CheckWidget check(&window);
+    view::FrameWidget frame(&window);
+    const struct {
+        const char* name;
+        QWidget* widget;
+        std::function<void(const QString&)> setText;
+        std::function<view::TextPlace()> place;
+    } rows[] = {
+        {"graphical button", &graphical, [&](const QString& t) { graphical.setText(t); },
+         [&] { return graphical.textPlace(); }},
+        {"push button", &plain, [&](const QString& t) { plain.setText(t); }, [&] { return plain.textPlace(); }},
+        {"option", &option, [&](const QString& t) { option.setText(t); }, [&] { return option.textPlace(); }},
+        {"check box", &check, [&](const QString& t) { check.setText(t); }, [&] { return check.textPlace(); }},
+        {"frame", &frame, [&](const QString& t) { frame.caption = t; }, [&] { return frame.textPlace(); }},
+    };
+    const QColor ink(255, 0, 0);
+    frame.fore = ink;
+    frame.back = Qt::white;
+    for (const auto& r : rows) {
+        QWidget* w = r.widget;
+        w->setGeometry(10, 10, 120, 40);
+        w->setFont(view::toFont({"宋体", 9}));
+        QPalette pal = w->palette();
+        for (auto role : {QPalette::ButtonText, QPalette::WindowText}) pal.setColor(role, ink);
+        pal.setColor(QPalette::Button, Qt::white);
+        w->setPalette(pal);
+        r.setText("返回 Wg");
+        const QImage image = w->grab().toImage();
+        QRect drawn;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qRed(image.pixel(x, y)) - qGreen(image.pixel(x, y)) > 60) drawn |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(drawn.isEmpty()) << r.name;
+        EXPECT_TRUE(r.place().room.contains(drawn)) << r.name;
+        EXPECT_EQ(view_support::cutOff(w), "") << r.name;
+    }
+    // 64 x 30: the style would give a push button's caption 62 x 28; the bevel leaves 58 x 24,
+    // too narrow for three characters of 20 px.
+    graphical.setGeometry(10, 10, 64, 30);
+    graphical.setFont(view::toFont({"宋体", 15}));
+    graphical.setText("交试卷");
+    ASSERT_EQ(QFontMetrics(graphical.font()).horizontalAdvance("交试卷"), 60);
+    EXPECT_NE(view_support::cutOff(&graphical), "");
+    graphical.graphical = false;
+    EXPECT_EQ(view_support::cutOff(&graphical), "");
 }
 
 // The Song face has no bold of its own: what asks for bold must still look bold.
