@@ -24,7 +24,9 @@ public:
     App& operator=(const App&) = delete;
 
     Platform& platform() { return platform_; }
-    long long now() const { return now_; }
+    // Time passes while a handler waits on a message box, though no timer fires: a timer
+    // started once the box is closed counts from then.
+    long long now() const { return now_ + pending_; }
     // Shown by message boxes that give no title of their own.
     std::string title;
 

@@ -185,6 +185,24 @@ TEST(ExamMode, CancelOnTheSubmissionBoxChangesNothing) {
     EXPECT_EQ(c.app.Form42.Label3.caption(), "57");
 }
 
+// The five seconds of the submission screen start when it is shown, however long the
+// candidate took to confirm "交卷".
+TEST(ExamMode, TheEntryWaitsItsFiveSecondsAfterALongConfirmation) {
+    Candidate c;
+    c.play(examMode());
+    c.platform.answers = {ui::mb::OK};
+    c.platform.onMessageBox = [&c](const ui::MessageBox&) { c.app.advance(3000); };
+    c.play({click("Form42", "Label6")});
+    c.platform.onMessageBox = nullptr;
+    EXPECT_EQ(c.app.Form42.Label3.caption(), "57");  // the countdown kept running meanwhile
+    c.play({wait(4999)});
+    EXPECT_EQ(c.app.Form25.Label1.caption(), "系统正在进行交卷处理，请稍候！");
+    EXPECT_FALSE(c.app.Form25.Text1.visible());
+    c.play({wait(1)});
+    EXPECT_EQ(c.app.Form25.Label1.caption(), "交卷正常，请监考老师输入结束密码：");
+    EXPECT_TRUE(c.app.Form25.Text1.visible());
+}
+
 TEST(ExamMode, ThePasswordIsASettingShownInTheHint) {
     Candidate c;
     c.platform.settings["exam/endPassword"] = "24680";
