@@ -334,12 +334,12 @@ TEST(TypeSwitch, TheUnloadTableKeepsItsRuleOutsideTheMarkedCells) {
                                   QuestionType::Application};
     for (QuestionType from : types)
         for (QuestionType to : types) {
-            std::set<practice::PracticeId> rule;
+            std::set<practice::PracticeScreenId> rule;
             if (from != to)
                 for (QuestionType other : types)
                     if (other != from && other != to) rule.insert(first(other));
             const practice::SwitchUnloads& u = practice::switchUnloads(from, to);
-            const std::set<practice::PracticeId> cell(u.screens.begin(), u.screens.begin() + static_cast<long>(u.count));
+            const std::set<practice::PracticeScreenId> cell(u.screens.begin(), u.screens.begin() + static_cast<long>(u.count));
             EXPECT_EQ(cell != rule, u.irregular) << static_cast<int>(from) << " to " << static_cast<int>(to);
         }
 }
