@@ -46,7 +46,12 @@ constexpr SwitchUnloads unloads(std::initializer_list<PracticeScreenId> screens,
 }
 
 // By the type the calling screen serves, then the type picked; the same type starts
-// the screen again.
+// the screen again. No candidate switches between the operation and the application
+// screen: a section offers at most one of those types, and their screens open only
+// in a section of their own type. One section loads only its own choice, fill-in and
+// task screens, so some entries unload what cannot be loaded then: Form8 in a switch
+// from or to the operation screen; Form5, Form6 and Form7 in one from or to the
+// application screen.
 inline constexpr auto kSwitchUnloads = [] {
     using enum PracticeScreenId;
     constexpr bool irregular = true;
@@ -55,9 +60,9 @@ inline constexpr auto kSwitchUnloads = [] {
         {{unloads({}), unloads({Form7, Form8}), unloads({Form5, Form8}), unloads({Form5, Form7})}},
         // from a fill-in screen
         {{unloads({Form7, Form8}), unloads({}), unloads({Form6, Form8}), unloads({Form6, Form7})}},
-        // from the operation screen
+        // from the operation screen (to application: unreachable)
         {{unloads({Form8}, irregular), unloads({Form6, Form8}), unloads({}), unloads({Form5, Form6})}},
-        // from the application screen
+        // from the application screen (to operation: unreachable)
         {{unloads({}, irregular), unloads({Form6}, irregular), unloads({Form5, Form6}),
           unloads({Form5, Form6, Form7}, irregular)}},
     }};
