@@ -8,30 +8,24 @@ void Trainer::start() {
     dispatch([&] { Form1.Show(); });
 }
 
-practice::PracticeScreen& Trainer::practiceScreen(practice::PracticeId which) {
+practice::PracticeScreen& Trainer::practiceScreen(practice::PracticeScreenId which) {
     switch (which) {
-        case practice::PracticeId::Form7: return Form7;
-        case practice::PracticeId::Form5: return Form5;
-        case practice::PracticeId::Form6: return Form6;
-        case practice::PracticeId::Form8: return Form8;
-        case practice::PracticeId::Form40: return Form40;
-        case practice::PracticeId::Form43: return Form43;
-        case practice::PracticeId::Form44: return Form44;
-        case practice::PracticeId::Form45: break;
+        case practice::PracticeScreenId::Form5: return Form5;
+        case practice::PracticeScreenId::Form6: return Form6;
+        case practice::PracticeScreenId::Form7: return Form7;
+        case practice::PracticeScreenId::Form8: return Form8;
+        case practice::PracticeScreenId::Form40: return Form40;
+        case practice::PracticeScreenId::Form43: return Form43;
+        case practice::PracticeScreenId::Form44: return Form44;
+        case practice::PracticeScreenId::Form45: break;
     }
     return Form45;
 }
 
-practice::ChoicePracticeFrame& Trainer::choiceScreen(shell::ChoiceScreen which) {
-    switch (which) {
-        case shell::ChoiceScreen::Form6: return Form6;
-        case shell::ChoiceScreen::Form43: return Form43;
-        case shell::ChoiceScreen::Form45: return Form45;
-        case shell::ChoiceScreen::Form40: break;
-    }
-    return Form40;
+practice::ChoicePracticeFrame& Trainer::choiceScreen(practice::PracticeScreenId which) {
+    return dynamic_cast<practice::ChoicePracticeFrame&>(practiceScreen(which));
 }
 
-practice::FillInPractice& Trainer::fillInScreen(shell::FillInScreen which) {
-    return which == shell::FillInScreen::Form44 ? Form44 : Form5;
+practice::FillInPractice& Trainer::fillInScreen(practice::PracticeScreenId which) {
+    return dynamic_cast<practice::FillInPractice&>(practiceScreen(which));
 }

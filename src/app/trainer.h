@@ -91,7 +91,9 @@ public:
     exam::ChoicePaper Form11{*this};
     exam::JudgementScreen Form61{*this};
 
-    practice::PracticeScreen& practiceScreen(practice::PracticeId which);
-    practice::ChoicePracticeFrame& choiceScreen(shell::ChoiceScreen which);
-    practice::FillInPractice& fillInScreen(shell::FillInScreen which);
+    // The window of a practice screen; the typed screen where a caller needs one,
+    // from the same mapping (std::bad_cast for a screen of another type).
+    practice::PracticeScreen& practiceScreen(practice::PracticeScreenId which);
+    practice::ChoicePracticeFrame& choiceScreen(practice::PracticeScreenId which);
+    practice::FillInPractice& fillInScreen(practice::PracticeScreenId which);
 };

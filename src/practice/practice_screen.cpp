@@ -26,7 +26,7 @@ void unload(Trainer& t, const SwitchUnloads& u) {
 // The choice screen that serves the chosen chapter and section, as the type
 // switch routes "选择题"; none where the routing gives none.
 ChoicePracticeFrame* routedChoiceScreen(Trainer& t) {
-    std::optional<ChoiceScreen> screen = choiceScreenFor(t.Form2.chapter(), t.Form2.List1.listIndex());
+    std::optional<PracticeScreenId> screen = choiceScreenFor(t.Form2.chapter(), t.Form2.List1.listIndex());
     return screen ? &t.choiceScreen(*screen) : nullptr;
 }
 

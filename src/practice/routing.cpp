@@ -19,7 +19,7 @@ const shell::Section* sectionAt(int chapter, int k) {
     return &c->sections[static_cast<std::size_t>(k)];
 }
 
-std::optional<ChoiceScreen> choiceScreenFor(int chapter, int k) {
+std::optional<PracticeScreenId> choiceScreenFor(int chapter, int k) {
     if (const shell::Section* s = sectionAt(chapter, k)) return s->screen;
     if (const shell::Chapter* c = chapterAt(chapter)) return c->otherScreen;
     return std::nullopt;
@@ -28,8 +28,8 @@ std::optional<ChoiceScreen> choiceScreenFor(int chapter, int k) {
 std::vector<const char*> choiceSetItems(int chapter, int k) {
     const shell::Section* s = sectionAt(chapter, k);
     shell::SetList sets = s ? s->sets
-                            : choiceScreenFor(chapter, k) == ChoiceScreen::Form40 ? shell::SetList::FirstSet
-                                                                                  : shell::SetList::OneSet;
+                            : choiceScreenFor(chapter, k) == PracticeScreenId::Form40 ? shell::SetList::FirstSet
+                                                                                      : shell::SetList::OneSet;
     switch (sets) {
         case shell::SetList::TwoSets: return {"第一套", "第二套"};
         case shell::SetList::FirstSet: return {"第一套"};
@@ -49,9 +49,9 @@ std::vector<const char*> questionTypes(int chapter, int k) {
     return types;
 }
 
-FillInScreen fillInScreenFor(int chapter) {
+PracticeScreenId fillInScreenFor(int chapter) {
     const shell::Chapter* c = chapterAt(chapter);
-    return c ? c->fillIn : FillInScreen::Form5;
+    return c ? c->fillIn : PracticeScreenId::Form5;
 }
 
 std::vector<const char*> taskSetItems(int chapter, int k, ExtraType type) {

@@ -8,9 +8,7 @@
 
 namespace practice {
 
-using shell::ChoiceScreen;
 using shell::ExtraType;
-using shell::FillInScreen;
 
 // The chapter of the catalog, or null; its section, or null.
 const shell::Chapter* chapterAt(int chapter);
@@ -18,7 +16,7 @@ const shell::Section* sectionAt(int chapter, int section);
 
 // The choice screen of the chapter and section; none without a chapter, or
 // for a chapter split between two screens while no section is chosen.
-std::optional<ChoiceScreen> choiceScreenFor(int chapter, int section);
+std::optional<PracticeScreenId> choiceScreenFor(int chapter, int section);
 
 // The set list written into the choice screen.
 std::vector<const char*> choiceSetItems(int chapter, int section);
@@ -27,7 +25,7 @@ std::vector<const char*> choiceSetItems(int chapter, int section);
 std::vector<const char*> questionTypes(int chapter, int section);
 
 // The fill-in screen of the chapter; "Form5" without one.
-FillInScreen fillInScreenFor(int chapter);
+PracticeScreenId fillInScreenFor(int chapter);
 
 // The set list of the operation or application screen: one item per task set
 // the section has of that type, none for a section of another type.

@@ -7,15 +7,11 @@
 #include <span>
 #include <string_view>
 
+#include "practice/practice_screen_id.h"
+
 namespace shell {
 
-// Which choice-practice screen holds a section's questions.
-enum class ChoiceScreen { Form6, Form43, Form45, Form40 };
-
-// Which fill-in screen holds a chapter's fill-in questions.
-enum class FillInScreen { Form5, Form44 };
-
-// The set list that screen shows: "共一套"; "第一套" and "第二套"; or "第一套" alone.
+// The set list the choice screen shows: "共一套"; "第一套" and "第二套"; or "第一套" alone.
 enum class SetList { OneSet, TwoSets, FirstSet };
 
 // The question type a section offers after "选择题" and "填空题", if any.
@@ -25,7 +21,7 @@ enum class ExtraType { None, Operation, Application };
 struct Section {
     std::string_view name;
     std::string_view overview;  // one line, no line break
-    ChoiceScreen screen;
+    practice::PracticeScreenId screen;  // the choice screen that holds its questions
     SetList sets;
     ExtraType extra;
     int taskSets = 0;  // how many sets of that extra type the task screen lists
@@ -34,9 +30,9 @@ struct Section {
 struct Chapter {
     std::string_view caption;
     std::span<const Section> sections;
-    FillInScreen fillIn;
+    practice::PracticeScreenId fillIn;  // the fill-in screen that holds its questions
     // When no section of the list is chosen.
-    std::optional<ChoiceScreen> otherScreen;
+    std::optional<practice::PracticeScreenId> otherScreen;
     ExtraType otherExtra;
 };
 

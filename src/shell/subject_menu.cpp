@@ -122,7 +122,7 @@ void SubjectMenu::Command1_Click() {
     }
     int i = chapter();
     int k = List1.listIndex();
-    std::optional<ChoiceScreen> screen = practice::choiceScreenFor(i, k);
+    std::optional<practice::PracticeScreenId> screen = practice::choiceScreenFor(i, k);
     if (!screen) return;
     for (const practice::PracticeScreenEntry& e : practice::kPracticeScreens)
         if (e.unloadedByLaunch) t.practiceScreen(e.id).Unload();

@@ -2,6 +2,7 @@
 // its questions, judging, the analysis window, the set list and "返回".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -238,34 +239,83 @@ struct SwitchRow {
     int chapter, section;
     std::vector<std::string> picks;
     const char* target;
-    Names sets;        // the target's set list after the hand-over; empty: not checked
-    Names unloaded;    // windows the switch leaves unloaded
-    const char* hidden;  // the caller, hidden but loaded; null for a re-selection
+    Names sets;    // the target's set list after the hand-over; empty: not checked
+    Names loaded;  // every practice screen loaded after it, shown or hidden
     bool resetsCounter = true;
 };
 
 const SwitchRow kSwitches[] = {
-    {"FillInToTablesScreen", 3, 6, {"填空题", "选择题"}, "Form43", {"共一套"}, {"Form7", "Form8"}, "Form5"},
-    {"FillInToIndexesWithTwoSets", 3, 3, {"填空题", "选择题"}, "Form6", {"第一套", "第二套"}, {"Form7", "Form8"}, "Form5"},
-    {"FillInToExpressions", 2, 1, {"填空题", "选择题"}, "Form6", {"共一套"}, {"Form7", "Form8"}, "Form5"},
-    {"OperationToQueriesWithTwoSets", 4, 1, {"操作题", "选择题"}, "Form43", {"第一套", "第二套"}, {"Form8"}, "Form7"},
-    {"OperationToFillIn", 4, 1, {"操作题", "填空题"}, "Form5", {"共一套"}, {"Form6", "Form8"}, "Form7"},
-    {"ApplicationToProgramFiles", 6, 0, {"应用题", "选择题"}, "Form43", {"共一套"}, {}, "Form8"},
-    {"ApplicationToModules", 6, 2, {"应用题", "选择题"}, "Form45", {"共一套"}, {}, "Form8"},
-    {"ApplicationToProgrammingFillIn", 6, 2, {"应用题", "填空题"}, "Form44", {"共一套"}, {"Form6"}, "Form8"},
-    {"ChoiceToOperation", 1, 0, {"操作题"}, "Form7", {}, {"Form5", "Form8"}, "Form6"},
-    {"ChoiceToFillIn", 0, 1, {"填空题"}, "Form5", {"共一套"}, {"Form7", "Form8"}, "Form6"},
-    {"PublicBasicsToFillIn", 11, 2, {"填空题"}, "Form5", {"共一套"}, {"Form7", "Form8"}, "Form40"},
-    {"PublicBasicsBackFromFillIn", 11, 2, {"填空题", "选择题"}, "Form40", {"共一套"}, {"Form7", "Form8"}, "Form5"},
-    {"ProgramFilesToProgrammingFillIn", 6, 0, {"填空题"}, "Form44", {"共一套"}, {"Form7", "Form8"}, "Form43"},
-    {"FormsToApplication", 7, 2, {"应用题"}, "Form8", {}, {"Form5", "Form7"}, "Form45"},
-    {"FormsToOperation", 7, 1, {"操作题"}, "Form7", {}, {"Form5", "Form8"}, "Form45"},
-    {"TablesToFillIn", 4, 2, {"填空题"}, "Form5", {"共一套"}, {"Form7", "Form8"}, "Form43"},
-    {"TablesToOperation", 5, 0, {"操作题"}, "Form7", {}, {"Form5", "Form8"}, "Form43"},
-    {"ProgramFilesToApplication", 6, 0, {"应用题"}, "Form8", {}, {"Form5", "Form7"}, "Form43"},
-    {"MenusToFillIn", 8, 1, {"填空题"}, "Form44", {"共一套"}, {"Form7", "Form8"}, "Form45"},
-    {"MenusToApplication", 8, 2, {"应用题"}, "Form8", {}, {"Form5", "Form7"}, "Form45"},
-    {"ApplicationReselected", 6, 1, {"填空题", "应用题", "应用题"}, "Form8", {}, {"Form5", "Form6", "Form7"}, nullptr, false},
+    // The target is entered for the first time, or left once before.
+    {"FillInToTablesScreen", 3, 6, {"填空题", "选择题"}, "Form43", {"共一套"}, {"Form43", "Form5"}},
+    {"FillInToIndexesWithTwoSets", 3, 3, {"填空题", "选择题"}, "Form6", {"第一套", "第二套"}, {"Form5", "Form6"}},
+    {"FillInToExpressions", 2, 1, {"填空题", "选择题"}, "Form6", {"共一套"}, {"Form5", "Form6"}},
+    {"OperationToQueriesWithTwoSets", 4, 1, {"操作题", "选择题"}, "Form43", {"第一套", "第二套"}, {"Form43", "Form7"}},
+    {"OperationToFillIn", 4, 1, {"操作题", "填空题"}, "Form5", {"共一套"}, {"Form43", "Form5", "Form7"}},
+    {"ApplicationToProgramFiles", 6, 0, {"应用题", "选择题"}, "Form43", {"共一套"}, {"Form43", "Form8"}},
+    {"ApplicationToModules", 6, 2, {"应用题", "选择题"}, "Form45", {"共一套"}, {"Form45", "Form8"}},
+    {"ApplicationToProgrammingFillIn", 6, 2, {"应用题", "填空题"}, "Form44", {"共一套"}, {"Form44", "Form45", "Form8"}},
+    {"ChoiceToOperation", 1, 0, {"操作题"}, "Form7", {}, {"Form6", "Form7"}},
+    {"ChoiceToFillIn", 0, 1, {"填空题"}, "Form5", {"共一套"}, {"Form5", "Form6"}},
+    {"PublicBasicsToFillIn", 11, 2, {"填空题"}, "Form5", {"共一套"}, {"Form40", "Form5"}},
+    {"PublicBasicsBackFromFillIn", 11, 2, {"填空题", "选择题"}, "Form40", {"共一套"}, {"Form40", "Form5"}},
+    {"ProgramFilesToProgrammingFillIn", 6, 0, {"填空题"}, "Form44", {"共一套"}, {"Form43", "Form44"}},
+    {"FormsToApplication", 7, 2, {"应用题"}, "Form8", {}, {"Form45", "Form8"}},
+    {"FormsToOperation", 7, 1, {"操作题"}, "Form7", {}, {"Form45", "Form7"}},
+    {"TablesToFillIn", 4, 2, {"填空题"}, "Form5", {"共一套"}, {"Form43", "Form5"}},
+    {"TablesToOperation", 5, 0, {"操作题"}, "Form7", {}, {"Form43", "Form7"}},
+    {"ProgramFilesToApplication", 6, 0, {"应用题"}, "Form8", {}, {"Form43", "Form8"}},
+    {"MenusToFillIn", 8, 1, {"填空题"}, "Form44", {"共一套"}, {"Form44", "Form45"}},
+    {"MenusToApplication", 8, 2, {"应用题"}, "Form8", {}, {"Form45", "Form8"}},
+    {"ApplicationReselected", 6, 1, {"填空题", "应用题", "应用题"}, "Form8", {}, {"Form44", "Form45", "Form8"}, false},
+
+    // Every switch a candidate can make (not operation to application or back: see
+    // kSwitchUnloads), from each practice screen to each type its sections offer,
+    // after the section's other screens were visited: they stand loaded and hidden,
+    // so an unload shows. A section loads only its own choice, fill-in and task
+    // screens, so a switch met in sections of several choice screens comes once for
+    // each where that matters, named by what it keeps ("Over"). Where Form6 is the
+    // choice screen, neither Form5 nor Form7 can stand with both other screens
+    // loaded: entering one unloads Form6 or the other.
+    {"Form6ToForm6", 1, 0, {"填空题", "操作题", "选择题", "选择题"}, "Form6", {"共一套"}, {"Form5", "Form6", "Form7"}},
+    {"Form6ToForm5", 2, 1, {"填空题", "操作题", "选择题", "填空题"}, "Form5", {"共一套"}, {"Form5", "Form6"}},
+    {"Form6ToForm7", 3, 3, {"填空题", "操作题", "选择题", "操作题"}, "Form7", {}, {"Form6", "Form7"}},
+    {"Form43ToForm43", 6, 0, {"填空题", "应用题", "选择题", "选择题"}, "Form43", {"共一套"}, {"Form43", "Form44", "Form8"}},
+    {"Form43ToForm5", 3, 6, {"填空题", "操作题", "选择题", "填空题"}, "Form5", {"共一套"}, {"Form43", "Form5"}},
+    {"Form43ToForm44", 6, 0, {"填空题", "应用题", "选择题", "填空题"}, "Form44", {"共一套"}, {"Form43", "Form44"}},
+    {"Form43ToForm7", 5, 0, {"填空题", "操作题", "选择题", "操作题"}, "Form7", {}, {"Form43", "Form7"}},
+    {"Form43ToForm8", 6, 0, {"填空题", "应用题", "选择题", "应用题"}, "Form8", {}, {"Form43", "Form44", "Form8"}},
+    {"Form45ToForm45", 6, 1, {"填空题", "应用题", "选择题", "选择题"}, "Form45", {"共一套"}, {"Form44", "Form45", "Form8"}},
+    {"Form45ToForm44", 8, 1, {"填空题", "应用题", "选择题", "填空题"}, "Form44", {"共一套"}, {"Form44", "Form45"}},
+    {"Form45ToForm7", 7, 1, {"填空题", "操作题", "选择题", "操作题"}, "Form7", {}, {"Form44", "Form45", "Form7"}},
+    {"Form45ToForm8", 7, 2, {"填空题", "应用题", "选择题", "应用题"}, "Form8", {}, {"Form44", "Form45", "Form8"}},
+    {"Form40ToForm40", 11, 2, {"填空题", "选择题", "选择题"}, "Form40", {"共一套"}, {"Form40", "Form5"}},
+    {"Form40ToForm5", 12, 0, {"填空题", "选择题", "填空题"}, "Form5", {"共一套"}, {"Form40", "Form5"}},
+    {"Form5ToForm6", 1, 1, {"操作题", "填空题", "选择题"}, "Form6", {"共一套"}, {"Form5", "Form6"}},
+    {"Form5ToForm43", 4, 3, {"操作题", "填空题", "选择题"}, "Form43", {"共一套"}, {"Form43", "Form5"}},
+    {"Form5ToForm5OverForm43", 4, 2, {"操作题", "填空题", "填空题"}, "Form5", {"共一套"}, {"Form43", "Form5", "Form7"}},
+    {"Form5ToForm5OverForm6", 0, 2, {"填空题", "填空题"}, "Form5", {"共一套"}, {"Form5", "Form6"}},
+    {"Form5ToForm5OverForm40", 13, 1, {"填空题", "填空题"}, "Form5", {"共一套"}, {"Form40", "Form5"}},
+    {"Form5ToForm7OverForm6", 2, 0, {"填空题", "操作题"}, "Form7", {}, {"Form5", "Form7"}},
+    {"Form5ToForm7OverForm43", 5, 1, {"操作题", "填空题", "操作题"}, "Form7", {}, {"Form43", "Form5", "Form7"}},
+    {"Form44ToForm43", 6, 0, {"应用题", "填空题", "选择题"}, "Form43", {"共一套"}, {"Form43", "Form44"}},
+    {"Form44ToForm45", 6, 1, {"应用题", "填空题", "选择题"}, "Form45", {"共一套"}, {"Form44", "Form45"}},
+    {"Form44ToForm44", 7, 3, {"应用题", "填空题", "填空题"}, "Form44", {"共一套"}, {"Form44", "Form45", "Form8"}},
+    {"Form44ToForm7", 9, 0, {"操作题", "填空题", "操作题"}, "Form7", {}, {"Form44", "Form45", "Form7"}},
+    {"Form44ToForm8", 8, 2, {"应用题", "填空题", "应用题"}, "Form8", {}, {"Form44", "Form45", "Form8"}},
+    {"Form7ToForm6", 1, 2, {"填空题", "操作题", "选择题"}, "Form6", {"共一套"}, {"Form5", "Form6", "Form7"}},
+    {"Form7ToForm43", 4, 3, {"填空题", "操作题", "选择题"}, "Form43", {"共一套"}, {"Form43", "Form5", "Form7"}},
+    {"Form7ToForm45", 9, 1, {"填空题", "操作题", "选择题"}, "Form45", {"共一套"}, {"Form44", "Form45", "Form7"}},
+    {"Form7ToForm5OverForm6", 3, 0, {"操作题", "填空题"}, "Form5", {"共一套"}, {"Form5", "Form7"}},
+    {"Form7ToForm5OverForm43", 3, 7, {"填空题", "操作题", "填空题"}, "Form5", {"共一套"}, {"Form43", "Form5", "Form7"}},
+    {"Form7ToForm44", 9, 2, {"填空题", "操作题", "填空题"}, "Form44", {"共一套"}, {"Form44", "Form45", "Form7"}},
+    {"Form7ToForm7OverForm43", 5, 1, {"填空题", "操作题", "操作题"}, "Form7", {}, {"Form43", "Form5", "Form7"}},
+    {"Form7ToForm7OverForm6", 2, 2, {"操作题", "操作题"}, "Form7", {}, {"Form6", "Form7"}},
+    {"Form7ToForm7OverForm45", 9, 0, {"填空题", "操作题", "操作题"}, "Form7", {}, {"Form44", "Form45", "Form7"}},
+    {"Form8ToForm43", 6, 0, {"填空题", "应用题", "选择题"}, "Form43", {"共一套"}, {"Form43", "Form44", "Form8"}},
+    {"Form8ToForm45", 7, 4, {"填空题", "应用题", "选择题"}, "Form45", {"共一套"}, {"Form44", "Form45", "Form8"}},
+    {"Form8ToForm44OverForm45", 6, 3, {"填空题", "应用题", "填空题"}, "Form44", {"共一套"}, {"Form44", "Form45", "Form8"}},
+    {"Form8ToForm44OverForm43", 6, 0, {"填空题", "应用题", "填空题"}, "Form44", {"共一套"}, {"Form43", "Form44", "Form8"}},
+    {"Form8ToForm8", 6, 0, {"填空题", "应用题", "应用题"}, "Form8", {}, {"Form43", "Form44", "Form8"}, false},
 };
 
 class Switches : public ::testing::TestWithParam<SwitchRow> {};
@@ -277,11 +327,19 @@ TEST_P(Switches, HandTheSectionToItsTarget) {
     c.play({pick("Form2", "List1", c.app.Form2.List1.list(r.section)), click("Form2", "Command1")});
     const std::string chapter = c.app.Form2.Optton[r.chapter].caption();
     const std::string section = c.app.Form2.List1.text();
+    std::string caller;
     for (const std::string& type : r.picks) {
+        ASSERT_EQ(c.visible().size(), 1u) << "before " << type;
+        caller = c.visible().front();
         c.app.CurrentQuestionNo = 7;
-        c.play({pick(c.visible().front(), "Combo3", type)});
+        c.play({pick(caller, "Combo3", type)});
     }
     EXPECT_EQ(c.visible(), Names{r.target});
+    // The study-subject screen stays loaded under the practice screens.
+    Names loaded = r.loaded;
+    loaded.push_back("Form2");
+    std::ranges::sort(loaded);
+    EXPECT_EQ(c.loaded(), loaded);
     EXPECT_EQ(c.app.CurrentQuestionNo, r.resetsCounter ? 0 : 7);
     auto& target = static_cast<practice::PracticeScreen&>(c.app.form(r.target));
     EXPECT_EQ(target.chapterHeading().caption(), chapter);
@@ -291,10 +349,6 @@ TEST_P(Switches, HandTheSectionToItsTarget) {
         EXPECT_EQ(target.setList().items(), r.sets);
         EXPECT_EQ(target.setList().listIndex(), 0);
     }
-    for (const std::string& u : r.unloaded) EXPECT_FALSE(c.app.form(u).loaded()) << u;
-    if (r.hidden) {
-        EXPECT_TRUE(c.app.form(r.hidden).loaded()) << r.hidden;
-    }
     if (auto* choice = dynamic_cast<practice::ChoicePracticeFrame*>(&target)) {
         EXPECT_EQ(choice->Optbutton[0].caption(), "第一个答案");
         EXPECT_EQ(choice->Text1.text(), "");
@@ -302,7 +356,10 @@ TEST_P(Switches, HandTheSectionToItsTarget) {
     if (auto* fill = dynamic_cast<practice::FillInPractice*>(&target)) {
         EXPECT_EQ(fill->Label2.caption(), "请单击“下一题”按钮开始做填空题");
         EXPECT_EQ(fill->Label2.alignment(), ui::Align::Center);
-        EXPECT_EQ(c.app.focused() == &fill->Text1, std::string(r.hidden ? r.hidden : "") == "Form40");
+        // Only a hand-over from the public-basics screen puts the caret into the answer box.
+        if (caller != r.target) {
+            EXPECT_EQ(c.app.focused() == &fill->Text1, caller == "Form40");
+        }
     }
 }
 
@@ -334,12 +391,12 @@ TEST(TypeSwitch, TheUnloadTableKeepsItsRuleOutsideTheMarkedCells) {
                                   QuestionType::Application};
     for (QuestionType from : types)
         for (QuestionType to : types) {
-            std::set<practice::PracticeId> rule;
+            std::set<practice::PracticeScreenId> rule;
             if (from != to)
                 for (QuestionType other : types)
                     if (other != from && other != to) rule.insert(first(other));
             const practice::SwitchUnloads& u = practice::switchUnloads(from, to);
-            const std::set<practice::PracticeId> cell(u.screens.begin(), u.screens.begin() + static_cast<long>(u.count));
+            const std::set<practice::PracticeScreenId> cell(u.screens.begin(), u.screens.begin() + static_cast<long>(u.count));
             EXPECT_EQ(cell != rule, u.irregular) << static_cast<int>(from) << " to " << static_cast<int>(to);
         }
 }

@@ -200,10 +200,11 @@ TEST(Routing, EverySectionGoesWhereItsQuestionsAre) {
         {14, "0000", "FFFF", "----"},
     };
     auto screen = [](char c) {
-        return c == '6' ? shell::ChoiceScreen::Form6
-               : c == '3' ? shell::ChoiceScreen::Form43
-               : c == '5' ? shell::ChoiceScreen::Form45
-                          : shell::ChoiceScreen::Form40;
+        using practice::PracticeScreenId;
+        return c == '6' ? PracticeScreenId::Form6
+               : c == '3' ? PracticeScreenId::Form43
+               : c == '5' ? PracticeScreenId::Form45
+                          : PracticeScreenId::Form40;
     };
     for (const Row& r : rows) {
         std::size_t n = std::string_view(r.screens).size();

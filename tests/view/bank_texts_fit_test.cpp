@@ -128,7 +128,7 @@ void expectEveryRecordShown(const Bank& bank, const std::set<const void*>& shown
     }
 }
 
-void choicePractice(shell::ChoiceScreen which, std::span<const content::ChoiceBlock* const> bank) {
+void choicePractice(practice::PracticeScreenId which, std::span<const content::ChoiceBlock* const> bank) {
     Session s;
     std::set<const void*> shown;
     eachSection(s, [&](practice::ChoicePracticeFrame& screen, const shell::Section& section) {
@@ -291,10 +291,10 @@ struct Walk {
 };
 
 const Walk kWalks[] = {
-    {"ChoicePracticeForm6", [] { choicePractice(shell::ChoiceScreen::Form6, practice::form6Style().bank); }},
-    {"ChoicePracticeForm43", [] { choicePractice(shell::ChoiceScreen::Form43, practice::form43Style().bank); }},
-    {"ChoicePracticeForm45", [] { choicePractice(shell::ChoiceScreen::Form45, practice::form45Style().bank); }},
-    {"ChoicePracticeForm40", [] { choicePractice(shell::ChoiceScreen::Form40, practice::form40Style().bank); }},
+    {"ChoicePracticeForm6", [] { choicePractice(practice::PracticeScreenId::Form6, practice::form6Style().bank); }},
+    {"ChoicePracticeForm43", [] { choicePractice(practice::PracticeScreenId::Form43, practice::form43Style().bank); }},
+    {"ChoicePracticeForm45", [] { choicePractice(practice::PracticeScreenId::Form45, practice::form45Style().bank); }},
+    {"ChoicePracticeForm40", [] { choicePractice(practice::PracticeScreenId::Form40, practice::form40Style().bank); }},
     {"FillInForm5", [] { fillInPractice(&Trainer::Form5, practice::kPracticeFillInBank); }},
     {"FillInForm44", [] { fillInPractice(&Trainer::Form44, practice::kVfpProgrammingFillInBank); }},
     {"OperationTasksForm7", operationTasks},
