@@ -29,22 +29,32 @@ void shownChildren(const QWidget* w, QList<QWidget*>& out) {
     }
 }
 
-// A window or container whose children are the ones a screen reader should meet. A
-// hidden window holds nothing a reader could land on.
-class Container : public QAccessibleWidget {
+// A widget whose children, for a screen reader, are the widgets it lists.
+class Listing : public QAccessibleWidget {
 public:
-    Container(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+    using QAccessibleWidget::QAccessibleWidget;
 
-    int childCount() const override { return int(children().size()); }
+    int childCount() const override { return int(parts().size()); }
     QAccessibleInterface* child(int index) const override {
-        const QList<QWidget*> list = children();
+        const QList<QWidget*> list = parts();
         return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list[index]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child ? int(children().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+        return child ? int(parts().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
     }
+
+protected:
+    virtual QList<QWidget*> parts() const = 0;
+};
+
+// A window or container whose children are the ones a screen reader should meet. A
+// hidden window holds nothing a reader could land on.
+class Container : public Listing {
+public:
+    Container(QWidget* w, QAccessible::Role role) : Listing(w, role) {}
+
     QAccessibleInterface* childAt(int x, int y) const override {
-        for (QWidget* c : children()) {
+        for (QWidget* c : parts()) {
             if (!c->isVisible()) continue;
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(c);
             if (i && i->rect().contains(x, y)) return i;
@@ -53,7 +63,7 @@ public:
     }
 
 private:
-    QList<QWidget*> children() const {
+    QList<QWidget*> parts() const override {
         QList<QWidget*> out;
         if (widget()->isVisible()) shownChildren(widget(), out);
         return out;
@@ -62,9 +72,9 @@ private:
 
 // A combo box named by what it chooses ("习题类型"), its value the item shown. Qt on
 // Unix-like desktops names a combo box by its current text instead.
-class ComboBoxAccessible : public QAccessibleWidget {
+class ComboBoxAccessible : public Listing {
 public:
-    explicit ComboBoxAccessible(QComboBox* w) : QAccessibleWidget(w, QAccessible::ComboBox) {}
+    explicit ComboBoxAccessible(QComboBox* w) : Listing(w, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return combo()->currentText();
@@ -79,14 +89,6 @@ public:
         s.editable = combo()->isEditable();
         return s;
     }
-    int childCount() const override { return int(parts().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const QList<QWidget*> list = parts();
-        return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list[index]) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return child ? int(parts().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
-    }
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
     void doAction(const QString& action) override {
         if (action != showMenuAction() && action != pressAction()) return QAccessibleWidget::doAction(action);
@@ -98,7 +100,7 @@ private:
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
     // The drop-down list while it is open, then the edit field where there is one: the
     // items of a closed list are nowhere on the screen.
-    QList<QWidget*> parts() const {
+    QList<QWidget*> parts() const override {
         QList<QWidget*> out;
         if (combo()->view()->isVisible()) out << combo()->view();
         if (combo()->lineEdit()) out << combo()->lineEdit();
