@@ -83,9 +83,7 @@ void PracticeScreen::nameTypeAndSets() {
 void PracticeScreen::fillTypeCombo() {
     typeCombo().clear();
     setList().clear();
-    int i = t.Form2.chapter();
-    if (i < 0) return;
-    for (const char* type : questionTypes(i, t.Form2.List1.listIndex())) typeCombo().addItem(type);
+    for (const char* type : questionTypes(t.Form2.chapter(), t.Form2.List1.listIndex())) typeCombo().addItem(type);
 }
 
 void PracticeScreen::backToSubjects(bool resetQuestionNo) {
@@ -121,12 +119,10 @@ void PracticeScreen::typeSwitch() {
             enterFillIn(t.fillInScreen(fillInScreenFor(t.Form2.chapter())), *this, this == &t.Form40);
             break;
         case QuestionType::Operation:
-            if (this == &t.Form40) return;
             t.CurrentQuestionNo = 0;
             enterTask(t.Form7, "操作题", *this);
             break;
         case QuestionType::Application:
-            if (this == &t.Form40) return;
             t.CurrentQuestionNo = 0;
             enterTask(t.Form8, "应用题", *this);
             break;

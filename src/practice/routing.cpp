@@ -21,16 +21,13 @@ const shell::Section* sectionAt(int chapter, int k) {
 
 std::optional<PracticeScreenId> choiceScreenFor(int chapter, int k) {
     if (const shell::Section* s = sectionAt(chapter, k)) return s->screen;
-    if (const shell::Chapter* c = chapterAt(chapter)) return c->otherScreen;
     return std::nullopt;
 }
 
 std::vector<const char*> choiceSetItems(int chapter, int k) {
     const shell::Section* s = sectionAt(chapter, k);
-    shell::SetList sets = s ? s->sets
-                            : choiceScreenFor(chapter, k) == PracticeScreenId::Form40 ? shell::SetList::FirstSet
-                                                                                      : shell::SetList::OneSet;
-    switch (sets) {
+    if (!s) return {};
+    switch (s->sets) {
         case shell::SetList::TwoSets: return {"第一套", "第二套"};
         case shell::SetList::FirstSet: return {"第一套"};
         case shell::SetList::OneSet: break;
@@ -39,13 +36,11 @@ std::vector<const char*> choiceSetItems(int chapter, int k) {
 }
 
 std::vector<const char*> questionTypes(int chapter, int k) {
-    const shell::Chapter* c = chapterAt(chapter);
-    if (!c) return {};
     const shell::Section* s = sectionAt(chapter, k);
-    ExtraType extra = s ? s->extra : c->otherExtra;
+    if (!s) return {};
     std::vector<const char*> types = {"选择题", "填空题"};
-    if (extra == ExtraType::Operation) types.push_back("操作题");
-    if (extra == ExtraType::Application) types.push_back("应用题");
+    if (s->extra == ExtraType::Operation) types.push_back("操作题");
+    if (s->extra == ExtraType::Application) types.push_back("应用题");
     return types;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the routing table says for the chapter and section chosen on the
-// study-subject screen (section -1: none chosen). Every screen asks here.
+// study-subject screen. Every screen asks here.
 #include <optional>
 #include <vector>
 
@@ -14,14 +14,13 @@ using shell::ExtraType;
 const shell::Chapter* chapterAt(int chapter);
 const shell::Section* sectionAt(int chapter, int section);
 
-// The choice screen of the chapter and section; none without a chapter, or
-// for a chapter split between two screens while no section is chosen.
+// The choice screen of the chapter and section; none without a section.
 std::optional<PracticeScreenId> choiceScreenFor(int chapter, int section);
 
-// The set list written into the choice screen.
+// The set list written into the choice screen; empty without a section.
 std::vector<const char*> choiceSetItems(int chapter, int section);
 
-// The question types a practice screen offers in its type combo.
+// The question types a practice screen offers in its type combo; none without a section.
 std::vector<const char*> questionTypes(int chapter, int section);
 
 // The fill-in screen of the chapter; "Form5" without one.

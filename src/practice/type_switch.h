@@ -1,9 +1,10 @@
 #pragma once
 // The eight practice screens and what a type switch between them unloads: one
 // list and one table that "返回", the type switch and the study-subject screen read.
+// Both are defined in type_switch.cpp, so that a change to a row rebuilds that file alone.
 #include <array>
 #include <cstddef>
-#include <initializer_list>
+#include <span>
 
 #include "practice/practice_screen_id.h"
 
@@ -17,17 +18,8 @@ struct PracticeScreenEntry {
     bool unloadedByLaunch;
 };
 
-// In the order "返回" unloads them.
-inline constexpr std::array<PracticeScreenEntry, 8> kPracticeScreens = {{
-    {PracticeScreenId::Form7, true},
-    {PracticeScreenId::Form5, true},
-    {PracticeScreenId::Form6, true},
-    {PracticeScreenId::Form8, true},
-    {PracticeScreenId::Form40, false},
-    {PracticeScreenId::Form43, false},
-    {PracticeScreenId::Form44, false},
-    {PracticeScreenId::Form45, false},
-}};
+// Every practice screen, in the order "返回" unloads them.
+extern const std::span<const PracticeScreenEntry> kPracticeScreens;
 
 // The screens a switch unloads once the calling screen is hidden, in this order.
 struct SwitchUnloads {
@@ -38,38 +30,7 @@ struct SwitchUnloads {
     bool irregular = false;
 };
 
-constexpr SwitchUnloads unloads(std::initializer_list<PracticeScreenId> screens, bool irregular = false) {
-    SwitchUnloads u;
-    for (PracticeScreenId p : screens) u.screens[u.count++] = p;
-    u.irregular = irregular;
-    return u;
-}
-
-// By the type the calling screen serves, then the type picked; the same type starts
-// the screen again. No candidate switches between the operation and the application
-// screen: a section offers at most one of those types, and their screens open only
-// in a section of their own type. One section loads only its own choice, fill-in and
-// task screens, so some entries unload what cannot be loaded then: Form8 in a switch
-// from or to the operation screen; Form5, Form6 and Form7 in one from or to the
-// application screen.
-inline constexpr auto kSwitchUnloads = [] {
-    using enum PracticeScreenId;
-    constexpr bool irregular = true;
-    return std::array<std::array<SwitchUnloads, 4>, 4>{{
-        // from a choice screen, to choice, fill-in, operation, application
-        {{unloads({}), unloads({Form7, Form8}), unloads({Form5, Form8}), unloads({Form5, Form7})}},
-        // from a fill-in screen
-        {{unloads({Form7, Form8}), unloads({}), unloads({Form6, Form8}), unloads({Form6, Form7})}},
-        // from the operation screen (to application: unreachable)
-        {{unloads({Form8}, irregular), unloads({Form6, Form8}), unloads({}), unloads({Form5, Form6})}},
-        // from the application screen (to operation: unreachable)
-        {{unloads({}, irregular), unloads({Form6}, irregular), unloads({Form5, Form6}),
-          unloads({Form5, Form6, Form7}, irregular)}},
-    }};
-}();
-
-constexpr const SwitchUnloads& switchUnloads(QuestionType from, QuestionType to) {
-    return kSwitchUnloads[static_cast<std::size_t>(from)][static_cast<std::size_t>(to)];
-}
+// By the type the calling screen serves, then the type picked.
+const SwitchUnloads& switchUnloads(QuestionType from, QuestionType to);
 
 }  // namespace practice

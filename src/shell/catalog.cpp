@@ -239,24 +239,23 @@ static constexpr Section kChapter14[] = {
 };
 
 // Chapters 6 and 12 share a caption; the study-subject screen tells them
-// apart by index, never by caption. Chapter 6, split between two choice
-// screens, routes no choice practice while no section is chosen.
+// apart by index, never by caption.
 constinit const std::array<Chapter, 15> kChapterCatalog = {{
-    {"Visual FoxPro基础", kChapter0, PracticeScreenId::Form5, PracticeScreenId::Form6, ExtraType::None},
-    {"Visual FoxPro系统初步", kChapter1, PracticeScreenId::Form5, PracticeScreenId::Form6, ExtraType::Operation},
-    {"数据与数据运算", kChapter2, PracticeScreenId::Form5, PracticeScreenId::Form6, ExtraType::Operation},
-    {"Visual FoxPro数据库及其操作", kChapter3, PracticeScreenId::Form5, PracticeScreenId::Form6, ExtraType::Operation},
-    {"关系数据库标准语言SQL", kChapter4, PracticeScreenId::Form5, PracticeScreenId::Form43, ExtraType::Operation},
-    {"查询与视图", kChapter5, PracticeScreenId::Form5, PracticeScreenId::Form43, ExtraType::Operation},
-    {"程序设计基础", kChapter6, PracticeScreenId::Form44, std::nullopt, ExtraType::Application},
-    {"表单设计与应用", kChapter7, PracticeScreenId::Form44, PracticeScreenId::Form45, ExtraType::Application},
-    {"菜单设计与应用", kChapter8, PracticeScreenId::Form44, PracticeScreenId::Form45, ExtraType::Application},
-    {"报表设计", kChapter9, PracticeScreenId::Form44, PracticeScreenId::Form45, ExtraType::Operation},
-    {"开发应用程序", kChapter10, PracticeScreenId::Form44, PracticeScreenId::Form45, ExtraType::None},
-    {"数据结构与算法", kChapter11, PracticeScreenId::Form5, PracticeScreenId::Form40, ExtraType::None},
-    {"程序设计基础", kChapter12, PracticeScreenId::Form5, PracticeScreenId::Form40, ExtraType::None},
-    {"软件工程基础", kChapter13, PracticeScreenId::Form5, PracticeScreenId::Form40, ExtraType::None},
-    {"数据库设计基础", kChapter14, PracticeScreenId::Form5, PracticeScreenId::Form40, ExtraType::None},
+    {"Visual FoxPro基础", kChapter0, PracticeScreenId::Form5},
+    {"Visual FoxPro系统初步", kChapter1, PracticeScreenId::Form5},
+    {"数据与数据运算", kChapter2, PracticeScreenId::Form5},
+    {"Visual FoxPro数据库及其操作", kChapter3, PracticeScreenId::Form5},
+    {"关系数据库标准语言SQL", kChapter4, PracticeScreenId::Form5},
+    {"查询与视图", kChapter5, PracticeScreenId::Form5},
+    {"程序设计基础", kChapter6, PracticeScreenId::Form44},
+    {"表单设计与应用", kChapter7, PracticeScreenId::Form44},
+    {"菜单设计与应用", kChapter8, PracticeScreenId::Form44},
+    {"报表设计", kChapter9, PracticeScreenId::Form44},
+    {"开发应用程序", kChapter10, PracticeScreenId::Form44},
+    {"数据结构与算法", kChapter11, PracticeScreenId::Form5},
+    {"程序设计基础", kChapter12, PracticeScreenId::Form5},
+    {"软件工程基础", kChapter13, PracticeScreenId::Form5},
+    {"数据库设计基础", kChapter14, PracticeScreenId::Form5},
 }};
 
 }  // namespace shell

@@ -3,7 +3,6 @@
 // the routing of its practice, the one table the study-subject screen and the
 // practice screens read through practice/routing.h.
 #include <array>
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -31,9 +30,6 @@ struct Chapter {
     std::string_view caption;
     std::span<const Section> sections;
     practice::PracticeScreenId fillIn;  // the fill-in screen that holds its questions
-    // When no section of the list is chosen.
-    std::optional<practice::PracticeScreenId> otherScreen;
-    ExtraType otherExtra;
 };
 
 // Index 0 to 10: Visual FoxPro chapters; 11 to 14: public basics.

@@ -375,6 +375,14 @@ TEST(PracticeScreens, TheListHoldsTheEightInTheOrderReturnUnloadsThem) {
     }
     EXPECT_EQ(all, (Names{"Form7", "Form5", "Form6", "Form8", "Form40", "Form43", "Form44", "Form45"}));
     EXPECT_EQ(launch, (Names{"Form7", "Form5", "Form6", "Form8"}));
+
+    // A practice window the list leaves out would stay loaded after "返回".
+    Names windows;
+    for (ui::Form* f : c.app.forms())
+        if (dynamic_cast<practice::PracticeScreen*>(f)) windows.push_back(f->name());
+    std::ranges::sort(windows);
+    std::ranges::sort(all);
+    EXPECT_EQ(all, windows);
 }
 
 // Outside the cells marked irregular a switch unloads the first listed screen of

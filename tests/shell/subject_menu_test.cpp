@@ -222,12 +222,4 @@ TEST(Routing, EverySectionGoesWhereItsQuestionsAre) {
     }
 }
 
-TEST(QuestionTypes, NoSectionCountsAsAnyOtherSection) {
-    auto third = [](int i) { return std::string(practice::questionTypes(i, -1).back()); };
-    EXPECT_EQ(third(4), "操作题");
-    EXPECT_EQ(third(7), "应用题");
-    EXPECT_EQ(third(8), "应用题");
-    EXPECT_EQ(practice::questionTypes(10, -1).size(), 2u);
-}
-
 }  // namespace
