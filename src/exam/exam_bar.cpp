@@ -170,14 +170,18 @@ void SubmissionScreen::design() {
 }
 
 void SubmissionScreen::onLoad() {
-    password_ = app().platform().setting(kEndPasswordSetting, kDefaultEndPassword);
+    const ui::Setting setting = app().platform().setting(kEndPasswordSetting);
+    password_ = setting.text;
+    std::string why = setting.changed;
     // A password no key can type would keep the candidate on this screen for good.
     if (!password_.empty() && !ui::typable(password_)) {
-        std::fprintf(stderr, "vfp-trainer: the end password in the settings cannot be typed; using %s\n",
-                     kDefaultEndPassword);
+        why = "cannot be typed";
         password_.clear();
     }
     if (password_.empty()) password_ = kDefaultEndPassword;
+    // Whoever set the password learns which one is in force when it is not the one written.
+    if (!why.empty())
+        std::fprintf(stderr, "vfp-trainer: the end password in the settings %s; using %s\n", why.c_str(), password_.c_str());
     Label4.setCaption("提示：密码为：" + password_ + std::string(14, ' ') + "真正考试时，由监考老师输入密码！");
     Text1.setVisible(false);
     Command1.setVisible(false);

@@ -21,6 +21,13 @@ constexpr int DefaultButton1 = 0, DefaultButton2 = 256, DefaultButton3 = 512;
 constexpr int OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7;
 }  // namespace mb
 
+// A setting as read, and why that text is not what the settings file says, when the
+// reader made it something else (a list joined, a value of another kind, an escape).
+struct Setting {
+    std::string text;
+    std::string changed = {};  // empty: the text as written
+};
+
 // The answers a box's buttons give, left to right.
 std::vector<int> buttonAnswers(int buttons);
 
@@ -89,7 +96,8 @@ public:
     virtual void randomize() = 0;
     // Uniform in [0, 1).
     virtual double rnd() = 0;
-    virtual std::string setting(const std::string& key, const std::string& fallback) = 0;
+    // Empty text when the setting is not set.
+    virtual Setting setting(const std::string& key) = 0;
     // Brings a shown window to the front (a Show of a window already shown).
     virtual void raise(const Form&) {}
     // A window was unloaded.

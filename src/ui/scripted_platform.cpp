@@ -60,9 +60,9 @@ double ScriptedPlatform::rnd() {
     return v;
 }
 
-std::string ScriptedPlatform::setting(const std::string& key, const std::string& fallback) {
+Setting ScriptedPlatform::setting(const std::string& key) {
     auto it = settings.find(key);
-    return it == settings.end() ? fallback : it->second;
+    return it == settings.end() ? Setting{} : it->second;
 }
 
 void ScriptedPlatform::raise(const Form& form) { raised.push_back(form.name()); }

@@ -37,7 +37,7 @@ public:
     std::vector<std::string> unloads;  // in the order the windows were unloaded
     std::deque<double> randoms;  // values of rnd(); 0 when empty
     int randomized = 0;
-    std::map<std::string, std::string> settings;
+    std::map<std::string, Setting> settings;
 
     int messageBox(const MessageBox& box) override;
     int popupMenu(const Form& form, const Menu& menu) override;
@@ -47,7 +47,7 @@ public:
     FileSystem& files() override { return fs_; }
     void randomize() override { ++randomized; }
     double rnd() override;
-    std::string setting(const std::string& key, const std::string& fallback) override;
+    Setting setting(const std::string& key) override;
     void raise(const Form& form) override;
     void unloaded(const Form& form) override;
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QFile>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ui/form.h"
 #include "view/view.h"
@@ -25,6 +27,27 @@
 namespace view {
 
 namespace {
+
+// What the settings file holds for a key as written: the text after "=" on its line,
+// blanks and a pair of double quotes around it taken off; nothing without such a line.
+std::optional<QString> writtenValue(const QString& file, const QString& key) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const qsizetype slash = key.lastIndexOf('/');
+    const QString section = slash < 0 ? QString("General") : key.left(slash);
+    const QString name = key.mid(slash + 1);
+    QString current = "General";
+    std::optional<QString> value;
+    for (const QString& raw : QString::fromUtf8(f.readAll()).split('\n')) {
+        const QString line = raw.trimmed();
+        const qsizetype eq = line.indexOf('=');
+        if (line.startsWith('[') && line.endsWith(']')) current = line.mid(1, line.size() - 2).trimmed();
+        else if (current == section && eq > 0 && line.left(eq).trimmed() == name) value = line.mid(eq + 1).trimmed();
+    }
+    if (value && value->size() >= 2 && value->startsWith('"') && value->endsWith('"'))
+        *value = value->mid(1, value->size() - 2);
+    return value;
+}
 
 QString buttonCaption(int answer) {
     switch (answer) {
@@ -207,12 +230,30 @@ double QtPlatform::rnd() {
     return v < 1.0 ? v : std::nextafter(1.0, 0.0);
 }
 
-std::string QtPlatform::setting(const std::string& key, const std::string& fallback) {
+ui::Setting QtPlatform::setting(const std::string& key) {
     QSettings settings("vfp-trainer", "vfp-trainer");
-    QVariant v = settings.value(QString::fromStdString(key));
-    // The settings file splits a value at its commas: read it back as the plain text it was.
-    QString text = v.typeId() == QMetaType::QStringList ? v.toStringList().join(',') : v.toString();
-    return v.isValid() && !text.isEmpty() ? text.toStdString() : fallback;
+    const QString name = QString::fromStdString(key);
+    if (!settings.contains(name)) return {};
+    const QVariant v = settings.value(name);
+    QString text;
+    std::string changed;
+    switch (v.typeId()) {
+        case QMetaType::QString: text = v.toString(); break;
+        case QMetaType::QStringList:
+            // The reader splits a value at its commas and drops the blanks around them.
+            text = v.toStringList().join(',');
+            changed = "is read as a list, its parts joined by commas";
+            break;
+        default:
+            // A value beginning with "@" is read as a value of its own kind.
+            text = v.toString();
+            changed = v.isValid() ? std::string("is read as a value of type ") + v.typeName() + ", not as text"
+                                  : "is read as no value";
+    }
+    const std::optional<QString> written = writtenValue(settings.fileName(), name);
+    if (written && *written == text) changed.clear();
+    else if (written && changed.empty()) changed = "is read other than written (a backslash escapes, a semicolon starts a comment)";
+    return {text.toStdString(), changed};
 }
 
 void QtPlatform::raise(const ui::Form& form) {

@@ -23,7 +23,7 @@ public:
     ui::FileSystem& files() override { return fs_; }
     void randomize() override;
     double rnd() override;
-    std::string setting(const std::string& key, const std::string& fallback) override;
+    ui::Setting setting(const std::string& key) override;
     void raise(const ui::Form& form) override;
 
     // What the desktop is asked to open for a file, address or mail link.

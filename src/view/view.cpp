@@ -250,6 +250,9 @@ void View::finish() {
 
 void View::forget(FormView& fv) {
     fv.window->leaveDesktop();
+    // Its next load gives the keyboard as its first did, not to the control that had it last.
+    if (QWidget* had = fv.window->focusWidget()) had->clearFocus();
+    fv.window->setAttribute(Qt::WA_KeyboardFocusChange, false);
     fv.applied.reset();
     fv.z = -1;
     for (ControlView* cv : fv.controls) cv->applied.reset();

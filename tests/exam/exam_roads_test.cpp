@@ -205,7 +205,7 @@ TEST(ExamMode, TheEntryWaitsItsFiveSecondsAfterALongConfirmation) {
 
 TEST(ExamMode, ThePasswordIsASettingShownInTheHint) {
     Candidate c;
-    c.platform.settings["exam/endPassword"] = "24680";
+    c.platform.settings["exam/endPassword"] = {"24680"};
     c.play(examMode());
     c.play({click("Form42", "Label6"), wait(5000)});
     EXPECT_EQ(c.app.Form25.Label4.caption(), "提示：密码为：24680              真正考试时，由监考老师输入密码！");
@@ -217,7 +217,7 @@ TEST(ExamMode, ThePasswordIsASettingShownInTheHint) {
 
 TEST(ExamMode, AnEmptyOrMissingPasswordSettingFallsBackToTheDefault) {
     Candidate c;
-    c.platform.settings["exam/endPassword"] = "";
+    c.platform.settings["exam/endPassword"] = {""};
     c.play(examMode());
     c.play({click("Form42", "Label6"), wait(5000)});
     EXPECT_EQ(c.app.Form25.Label4.caption(), "提示：密码为：86079              真正考试时，由监考老师输入密码！");
@@ -245,7 +245,7 @@ TEST(ExamMode, AnUntypablePasswordSettingFallsBackToTheDefault) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         Candidate c;
-        c.platform.settings["exam/endPassword"] = r.value;
+        c.platform.settings["exam/endPassword"] = {r.value};
         c.play(examMode());
         testing::internal::CaptureStderr();
         c.play({click("Form42", "Label6"), wait(5000)});
@@ -257,7 +257,7 @@ TEST(ExamMode, AnUntypablePasswordSettingFallsBackToTheDefault) {
     }
     // Whatever a keyboard can type stays the password, Chinese included.
     Candidate c;
-    c.platform.settings["exam/endPassword"] = "监考 86079";
+    c.platform.settings["exam/endPassword"] = {"监考 86079"};
     c.play(examMode());
     c.play({click("Form42", "Label6"), wait(5000), type("Form25", "Text1", "监考 86079"), click("Form25", "Command1")});
     EXPECT_TRUE(c.app.Form48.shown());

@@ -43,18 +43,20 @@ Act wait(long long ms) { return {Act::Kind::Advance, {}, {}, -1, {}, ms}; }
 
 Candidate::Candidate() { app.start(); }
 
-void Candidate::play(const std::vector<Act>& acts) {
-    for (const Act& a : acts) {
-        switch (a.kind) {
-            case Act::Kind::Click: app.click(a.form, a.control, a.index); break;
-            case Act::Kind::Select: app.select(a.form, a.control, a.text); break;
-            case Act::Kind::Type: app.type(a.form, a.control, a.text); break;
-            case Act::Kind::RightClick: app.rightClick(a.form, a.control, a.index); break;
-            case Act::Kind::Close: app.close(a.form); break;
-            case Act::Kind::Advance: app.advance(a.ms); break;
-            case Act::Kind::Menu: app.chooseMenu(a.form, a.control); break;
-        }
+void play(Trainer& app, const Act& a) {
+    switch (a.kind) {
+        case Act::Kind::Click: app.click(a.form, a.control, a.index); break;
+        case Act::Kind::Select: app.select(a.form, a.control, a.text); break;
+        case Act::Kind::Type: app.type(a.form, a.control, a.text); break;
+        case Act::Kind::RightClick: app.rightClick(a.form, a.control, a.index); break;
+        case Act::Kind::Close: app.close(a.form); break;
+        case Act::Kind::Advance: app.advance(a.ms); break;
+        case Act::Kind::Menu: app.chooseMenu(a.form, a.control); break;
     }
+}
+
+void Candidate::play(const std::vector<Act>& acts) {
+    for (const Act& a : acts) testing_support::play(app, a);
 }
 
 std::vector<std::string> Candidate::loaded() const {

@@ -40,6 +40,9 @@ Act closeBox(std::string form);
 Act menu(std::string form, std::string item);
 Act wait(long long ms);
 
+// Carries out one action on the trainer.
+void play(Trainer& app, const Act& a);
+
 // The trainer on a scripted platform, started on its start window.
 struct Candidate {
     Candidate();
