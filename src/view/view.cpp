@@ -112,6 +112,109 @@ public:
     }
 };
 
+
+// Text colours leave the disabled group alone, so a disabled control still looks disabled.
+void setFore(QPalette& pal, QPalette::ColorRole role, const ui::Props& p) {
+    const QColor fore = toColor(p.foreColor);
+    pal.setColor(QPalette::Active, role, fore);
+    pal.setColor(QPalette::Inactive, role, fore);
+}
+
+// A line is drawn in a widget around its two points, padded by its width.
+void placeLine(LineWidget* l, const ui::Props& p) {
+    const int pad = std::max(1, p.borderWidth);
+    const QRect box = QRect(QPoint(std::min(p.x1, p.x2), std::min(p.y1, p.y2)),
+                            QPoint(std::max(p.x1, p.x2), std::max(p.y1, p.y2)))
+                          .adjusted(-pad, -pad, pad, pad);
+    l->setGeometry(box);
+    l->from = QPoint(p.x1, p.y1) - box.topLeft();
+    l->to = QPoint(p.x2, p.y2) - box.topLeft();
+    l->color = toColor(p.borderColor);
+    l->width = p.borderWidth;
+}
+
+void applyLabel(QLabel* l, const ui::Props& p, QPalette& pal) {
+    setFrameBorder(l, p.border, p.appearance);
+    l->setText(keepColumns(displayText(p.text), QFontMetrics(l->font()), l->contentsRect().width()));
+    l->setAlignment(toAlignment(p.alignment) | Qt::AlignTop);
+    l->setAutoFillBackground(!p.transparent);
+    pal.setColor(QPalette::Window, toColor(p.backColor));
+}
+
+// An image lets the window show through; a picture box paints its back colour.
+void applyPicture(QLabel* l, const ui::Props& p, bool pictureBox, QPalette& pal) {
+    l->setPixmap(picture(p.picture));
+    l->setScaledContents(p.stretch);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFrameBorder(l, p.border, p.appearance);
+    l->setAutoFillBackground(pictureBox);
+    pal.setColor(QPalette::Window, toColor(p.backColor));
+}
+
+void applyButton(Button* b, const ui::Props& p, QPalette& pal) {
+    b->setText(literalCaption(displayText(p.text)));
+    b->graphical = p.graphical;
+    if (p.graphical) {
+        pal.setColor(QPalette::Button, toColor(p.backColor));
+        setFore(pal, QPalette::ButtonText, p);
+    }
+}
+
+// An option button or check box fills with its Button colour, and writes in ButtonText.
+void applyChoice(QAbstractButton* b, const ui::Props& p, QPalette& pal) {
+    b->setText(literalCaption(displayText(p.text)));
+    b->setAutoFillBackground(true);
+    pal.setColor(QPalette::Window, toColor(p.backColor));
+    pal.setColor(QPalette::Button, toColor(p.backColor));
+    setFore(pal, QPalette::ButtonText, p);
+}
+
+void applyFrame(FrameWidget* f, const ui::Props& p) {
+    f->caption = displayText(p.text);
+    f->back = toColor(p.backColor);
+    f->fore = toColor(p.foreColor);
+    f->flat = p.appearance == 0;
+    f->update();
+}
+
+// Text boxes, lists and combo boxes.
+void applyBoxColours(const ui::Props& p, QPalette& pal) {
+    pal.setColor(QPalette::Base, toColor(p.backColor));
+    setFore(pal, QPalette::Text, p);
+    setFore(pal, QPalette::ButtonText, p);
+}
+
+void applyShape(ShapeWidget* s, const ui::Props& p) {
+    s->color = toColor(p.borderColor);
+    s->width = p.borderWidth;
+}
+
+void applyTextBox(QWidget* w, const ui::Props& p) {
+    const QString text = displayText(p.text);
+    const Qt::ScrollBarPolicy vertical =
+        p.scrollBars == ui::ScrollBars::Vertical || p.scrollBars == ui::ScrollBars::Both ? Qt::ScrollBarAlwaysOn
+                                                                                         : Qt::ScrollBarAlwaysOff;
+    const bool horizontal = p.scrollBars == ui::ScrollBars::Horizontal || p.scrollBars == ui::ScrollBars::Both;
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+        e->setReadOnly(p.locked);
+        // Locked text can still be selected and copied.
+        if (p.locked) e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        e->setVerticalScrollBarPolicy(vertical);
+        e->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        e->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        QTextOption option = e->document()->defaultTextOption();
+        option.setAlignment(toAlignment(p.alignment));
+        e->document()->setDefaultTextOption(option);
+        // Only a real change replaces the text, so caret and scroll position stay.
+        if (e->toPlainText() != text) e->setPlainText(text);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setReadOnly(p.locked);
+        e->setEchoMode(p.passwordChar.empty() ? QLineEdit::Normal : QLineEdit::Password);
+        e->setAlignment(toAlignment(p.alignment) | Qt::AlignVCenter);
+        if (e->text() != text) e->setText(text);
+    }
+}
+
 }  // namespace
 
 View::View(ui::App& app) : app_(app) {
@@ -441,24 +544,8 @@ void View::applyProps(ControlView& cv) {
     const ui::Props& p = cv.control->props();
     QWidget* w = cv.widget;
     const ui::Kind kind = cv.control->kind();
-    const QString text = displayText(p.text);
-    const QColor fore = toColor(p.foreColor);
-    const QColor back = toColor(p.backColor);
-
-    if (kind == ui::Kind::Line) {
-        auto* l = static_cast<LineWidget*>(w);
-        int pad = std::max(1, p.borderWidth);
-        QRect box = QRect(QPoint(std::min(p.x1, p.x2), std::min(p.y1, p.y2)),
-                          QPoint(std::max(p.x1, p.x2), std::max(p.y1, p.y2)))
-                        .adjusted(-pad, -pad, pad, pad);
-        w->setGeometry(box);
-        l->from = QPoint(p.x1, p.y1) - box.topLeft();
-        l->to = QPoint(p.x2, p.y2) - box.topLeft();
-        l->color = toColor(p.borderColor);
-        l->width = p.borderWidth;
-    } else {
-        w->setGeometry(p.left, p.top, p.width, p.height);
-    }
+    if (kind == ui::Kind::Line) placeLine(static_cast<LineWidget*>(w), p);
+    else w->setGeometry(p.left, p.top, p.width, p.height);
     w->setVisible(p.visible);
     w->setEnabled(p.enabled);
     w->setFont(toFont(p.font));
@@ -467,104 +554,24 @@ void View::applyProps(ControlView& cv) {
     nameForScreenReaders(cv);
 
     QPalette pal;
-    // Text colours leave the disabled group alone, so a disabled control still looks disabled.
-    auto setFore = [&pal, &fore](QPalette::ColorRole role) {
-        pal.setColor(QPalette::Active, role, fore);
-        pal.setColor(QPalette::Inactive, role, fore);
-    };
-    setFore(QPalette::WindowText);
+    setFore(pal, QPalette::WindowText, p);
     switch (kind) {
-        case ui::Kind::Label: {
-            auto* l = static_cast<QLabel*>(w);
-            setFrameBorder(l, p.border, p.appearance);
-            l->setText(keepColumns(text, QFontMetrics(w->font()), l->contentsRect().width()));
-            l->setAlignment(toAlignment(p.alignment) | Qt::AlignTop);
-            l->setAutoFillBackground(!p.transparent);
-            pal.setColor(QPalette::Window, back);
-            break;
-        }
+        case ui::Kind::Label: applyLabel(static_cast<QLabel*>(w), p, pal); break;
         case ui::Kind::Image:
-        case ui::Kind::PictureBox: {
-            auto* l = static_cast<QLabel*>(w);
-            l->setPixmap(picture(p.picture));
-            l->setScaledContents(p.stretch);
-            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            setFrameBorder(l, p.border, p.appearance);
-            // An image lets the window show through; a picture box paints its back colour.
-            l->setAutoFillBackground(kind == ui::Kind::PictureBox);
-            pal.setColor(QPalette::Window, back);
-            break;
-        }
-        case ui::Kind::CommandButton: {
-            auto* b = static_cast<Button*>(w);
-            b->setText(literalCaption(text));
-            b->graphical = p.graphical;
-            if (p.graphical) {
-                pal.setColor(QPalette::Button, back);
-                setFore(QPalette::ButtonText);
-            }
-            break;
-        }
+        case ui::Kind::PictureBox: applyPicture(static_cast<QLabel*>(w), p, kind == ui::Kind::PictureBox, pal); break;
+        case ui::Kind::CommandButton: applyButton(static_cast<Button*>(w), p, pal); break;
         case ui::Kind::OptionButton:
-        case ui::Kind::CheckBox:
-            static_cast<QAbstractButton*>(w)->setText(literalCaption(text));
-            w->setAutoFillBackground(true);
-            // A button fills with its Button colour, and writes in ButtonText.
-            pal.setColor(QPalette::Window, back);
-            pal.setColor(QPalette::Button, back);
-            setFore(QPalette::ButtonText);
-            break;
-        case ui::Kind::Frame: {
-            auto* f = static_cast<FrameWidget*>(w);
-            f->caption = text;
-            f->back = back;
-            f->fore = fore;
-            f->flat = p.appearance == 0;
-            f->update();
-            break;
-        }
+        case ui::Kind::CheckBox: applyChoice(static_cast<QAbstractButton*>(w), p, pal); break;
+        case ui::Kind::Frame: applyFrame(static_cast<FrameWidget*>(w), p); break;
         case ui::Kind::TextBox:
         case ui::Kind::ListBox:
-        case ui::Kind::ComboBox:
-            pal.setColor(QPalette::Base, back);
-            setFore(QPalette::Text);
-            setFore(QPalette::ButtonText);
-            break;
-        case ui::Kind::Shape: {
-            auto* s = static_cast<ShapeWidget*>(w);
-            s->color = toColor(p.borderColor);
-            s->width = p.borderWidth;
-            break;
-        }
+        case ui::Kind::ComboBox: applyBoxColours(p, pal); break;
+        case ui::Kind::Shape: applyShape(static_cast<ShapeWidget*>(w), p); break;
         case ui::Kind::Line:
         case ui::Kind::Timer: break;
     }
     w->setPalette(pal);
-
-    if (kind == ui::Kind::TextBox) {
-        const Qt::ScrollBarPolicy vertical =
-            p.scrollBars == ui::ScrollBars::Vertical || p.scrollBars == ui::ScrollBars::Both ? Qt::ScrollBarAlwaysOn
-                                                                                             : Qt::ScrollBarAlwaysOff;
-        const bool horizontal = p.scrollBars == ui::ScrollBars::Horizontal || p.scrollBars == ui::ScrollBars::Both;
-        if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-            e->setReadOnly(p.locked);
-            // Locked text can still be selected and copied.
-            if (p.locked) e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-            e->setVerticalScrollBarPolicy(vertical);
-            e->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-            e->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-            QTextOption option = e->document()->defaultTextOption();
-            option.setAlignment(toAlignment(p.alignment));
-            e->document()->setDefaultTextOption(option);
-            // Only a real change replaces the text, so caret and scroll position stay.
-            if (e->toPlainText() != text) e->setPlainText(text);
-        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            e->setReadOnly(p.locked);
-            e->setEchoMode(p.passwordChar.empty() ? QLineEdit::Normal : QLineEdit::Password);
-            e->setAlignment(toAlignment(p.alignment) | Qt::AlignVCenter);
-            if (e->text() != text) e->setText(text);
-        }
-    }
+    if (kind == ui::Kind::TextBox) applyTextBox(w, p);
 }
 
 void View::applyValue(ControlView& cv) {
