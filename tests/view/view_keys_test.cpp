@@ -160,9 +160,10 @@ TEST_F(ViewKeys, TheExamBarNeverTakesTheKeyboard) {
 }
 
 // A window loaded again takes the keyboard where its first load put it, with the same
-// focus mark, wherever the candidate left the keyboard before it was unloaded. Each road
-// loads its windows more than once; before every step the keyboard moves back one stop
-// (Shift+Tab) in every window that has it, as a candidate tabbing about leaves it.
+// focus mark, wherever the candidate left the keyboard before it was unloaded; a window
+// only hidden and shown again keeps it where it was. Each road loads its windows more
+// than once; before every step the keyboard moves back one stop (Shift+Tab) in every
+// window that has it, as a candidate tabbing about leaves it.
 struct ReloadRoad {
     const char* name;
     std::vector<testing_support::Act> steps;
@@ -185,6 +186,8 @@ protected:
         return "a widget of no control" + mark;
     }
 
+    static std::string control(const std::string& keyboard) { return keyboard.substr(0, keyboard.find(',')); }
+
     void shiftTabEverywhere() {
         for (ui::Form* f : trainer.visibleForms()) {
             QWidget* win = view.window(f->name());
@@ -197,7 +200,7 @@ protected:
     }
 };
 
-TEST_P(WindowsLoadedAgain, TakeTheKeyboardAsOnTheirFirstLoad) {
+TEST_P(WindowsLoadedAgain, TakeTheKeyboardAsOnTheirFirstLoadAndKeepItWhenOnlyHidden) {
     std::map<std::string, std::string> firstLoad;  // window -> where its keyboard was when first shown
     std::map<std::string, int> shownLoads;         // window -> loads it was shown in
     std::set<std::string> notYetShown;             // loaded, and not shown since
@@ -219,17 +222,29 @@ TEST_P(WindowsLoadedAgain, TakeTheKeyboardAsOnTheirFirstLoad) {
         const std::string step = a.form + "." + a.control + "(" + std::to_string(a.index) + ") " + a.text;
         shiftTabEverywhere();
         std::set<std::string> loadedBefore;
-        for (ui::Form* f : trainer.forms())
+        std::map<std::string, std::string> hiddenBefore;  // hidden window -> where its keyboard is
+        for (ui::Form* f : trainer.forms()) {
             if (f->loaded()) loadedBefore.insert(f->name());
+            if (f->loaded() && !f->shown() && !notYetShown.count(f->name())) hiddenBefore[f->name()] = keyboard(f->name());
+        }
         const auto unloadsBefore = static_cast<std::ptrdiff_t>(platform.unloads.size());
+        const long long focusRequests = trainer.focusRequests();
         testing_support::play(trainer, a);
         view.sync();
+        std::set<std::string> loadedNow;
         for (ui::Form* f : trainer.forms()) {
             const bool unloaded = std::find(platform.unloads.begin() + unloadsBefore, platform.unloads.end(),
                                             f->name()) != platform.unloads.end();
-            if (f->loaded() && (unloaded || !loadedBefore.count(f->name()))) notYetShown.insert(f->name());
+            if (f->loaded() && (unloaded || !loadedBefore.count(f->name()))) loadedNow.insert(f->name());
         }
+        notYetShown.insert(loadedNow.begin(), loadedNow.end());
         checkShown(step);
+        // Unless the step itself put the keyboard somewhere.
+        if (trainer.focusRequests() != focusRequests) continue;
+        for (const auto& [name, before] : hiddenBefore)
+            if (trainer.form(name).shown() && !loadedNow.count(name)) {
+                EXPECT_EQ(control(keyboard(name)), control(before)) << name << " shown again by " << step;
+            }
     }
     std::vector<std::string> reloaded;
     for (const auto& [name, count] : shownLoads)
