@@ -40,10 +40,14 @@ protected:
         EXPECT_EQ(box->toPlainText(), text) << at;
         EXPECT_EQ(box->toPlainText().count('\t'), 0) << at;
     }
+    // Makes a window the one that takes the keys, as a click on it would.
+    static void activate(QWidget* window) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+    }
     // Gives the keyboard to a widget as a candidate's click would.
     static void focus(QWidget* w) {
-        w->window()->activateWindow();
-        QApplication::setActiveWindow(w->window());
+        activate(w->window());
         w->setFocus(Qt::MouseFocusReason);
     }
 };
@@ -171,7 +175,7 @@ struct ReloadRoad {
     std::deque<int> answers = {};       // of the message boxes, in turn; then each box's default
 };
 
-class WindowsLoadedAgain : public ViewRoad, public ::testing::WithParamInterface<ReloadRoad> {
+class WindowsLoadedAgain : public ViewKeys, public ::testing::WithParamInterface<ReloadRoad> {
 protected:
     // The control that has the window's keyboard, and whether the window draws focus marks.
     std::string keyboard(const std::string& form) {
@@ -193,8 +197,7 @@ protected:
             QWidget* win = view.window(f->name());
             QWidget* w = win ? win->focusWidget() : nullptr;
             if (!w || !f->props().takesFocus) continue;
-            win->activateWindow();
-            QApplication::setActiveWindow(win);
+            activate(win);
             QTest::keyClick(w, Qt::Key_Backtab);
         }
     }
