@@ -281,6 +281,7 @@ void View::sync() {
         syncWindow(fv);
         syncMenus(fv);
         for (ControlView* cv : fv.controls) syncControl(fv, *cv);
+        setGroupStops(fv);
         if (showing) f->props().maximized ? fv.window->showMaximized() : fv.window->show();
         if (showing || fv.z != f->zOrder()) {
             fv.window->raise();
@@ -344,6 +345,14 @@ void View::syncFocus() {
     QTimer::singleShot(0, w, [w] { w->setFocus(); });
 }
 
+// The model may have checked or cleared options, or shown or hidden them.
+void View::setGroupStops(FormView& fv) {
+    QWidget* group = nullptr;
+    for (ControlView* cv : fv.controls)
+        if (cv->control->kind() == ui::Kind::OptionButton && cv->widget->parentWidget() != group)
+            setGroupStop(group = cv->widget->parentWidget());
+}
+
 void View::finish() {
     finished_ = true;
     clockTimer_.stop();
@@ -353,9 +362,9 @@ void View::finish() {
 
 void View::forget(FormView& fv) {
     fv.window->leaveDesktop();
-    // Its next load gives the keyboard as its first did, not to the control that had it last.
+    // Its next load gives the keyboard as its first did, not to the control that had it
+    // last. (Qt clears the focus marks itself whenever a window is shown.)
     if (QWidget* had = fv.window->focusWidget()) had->clearFocus();
-    fv.window->setAttribute(Qt::WA_KeyboardFocusChange, false);
     fv.applied.reset();
     fv.z = -1;
     for (ControlView* cv : fv.controls) cv->applied.reset();

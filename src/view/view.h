@@ -65,6 +65,7 @@ private:
     void applyFlags(FormView& fv);
     void syncMenus(FormView& fv);
     void syncFocus();
+    void setGroupStops(FormView& fv);
     void place(FormView& fv);
     void syncControl(FormView& fv, ControlView& cv);
     void applyProps(ControlView& cv);

@@ -249,6 +249,29 @@ void Wrapping<Base>::paintEvent(QPaintEvent*) {
     }
 }
 
+template <class Base>
+void Wrapping<Base>::focusInEvent(QFocusEvent* e) {
+    Base::focusInEvent(e);
+    if constexpr (std::is_same_v<Base, QRadioButton>) setGroupStop(this->parentWidget());
+}
+
+void setGroupStop(QWidget* container) {
+    if (!container) return;
+    QList<QRadioButton*> group;
+    for (QObject* o : container->children())
+        if (auto* r = qobject_cast<QRadioButton*>(o); r && r->autoExclusive()) group << r;
+    auto reachable = [](QRadioButton* r) { return r->isVisibleTo(r->window()) && r->isEnabled(); };
+    QRadioButton* stop = nullptr;
+    for (QRadioButton* r : group)
+        if (r->isChecked() && reachable(r)) stop = r;
+    for (QRadioButton* r : group)
+        if (!stop && reachable(r)) stop = r;
+    for (QRadioButton* r : group) {
+        const Qt::FocusPolicy policy = r == stop ? Qt::StrongFocus : Qt::ClickFocus;
+        if (r->focusPolicy() != policy) r->setFocusPolicy(policy);
+    }
+}
+
 template class Wrapping<QRadioButton>;
 template class Wrapping<QCheckBox>;
 

@@ -84,6 +84,12 @@ private:
     bool fixed_ = false;
 };
 
+// The keyboard enters an option group (the option buttons of one container) at its
+// checked option, at its first when none is checked: that option alone is the group's
+// Tab stop. Qt makes the option that last had the keyboard the stop, and keeps it so
+// across loads of the window, so the stop is set again after every change.
+void setGroupStop(QWidget* container);
+
 // A multi-line box that takes pastes and drops from other programs within the limit of
 // a desktop text box: what would pass it stays out (a huge paste would hang or crash the
 // text layout).
@@ -125,6 +131,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void focusInEvent(QFocusEvent* e) override;
 };
 using OptionWidget = Wrapping<QRadioButton>;
 using CheckWidget = Wrapping<QCheckBox>;

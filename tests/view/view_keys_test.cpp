@@ -50,6 +50,24 @@ protected:
         activate(w->window());
         w->setFocus(Qt::MouseFocusReason);
     }
+    // Where the keyboard enters the option group of an option: the checked option of the
+    // group, else its first one a candidate can reach.
+    static ui::Control* groupStop(ui::Control& option) {
+        ui::Control* first = nullptr;
+        for (ui::Control* c : option.form().controls()) {
+            if (c->kind() != ui::Kind::OptionButton || c->container() != option.container()) continue;
+            if (static_cast<ui::OptionButton*>(c)->value()) return c;
+            if (!first && c->props().visible && c->props().enabled) first = c;
+        }
+        return first;
+    }
+
+    // The model's control that has the keyboard of a window, or null.
+    ui::Control* keyboardControl(const std::string& form) {
+        QWidget* win = view.window(form);
+        QWidget* w = win ? win->focusWidget() : nullptr;
+        return w ? view_support::controlOf(trainer, view, form, w) : nullptr;
+    }
 };
 
 
@@ -163,14 +181,105 @@ TEST_F(ViewKeys, TheExamBarNeverTakesTheKeyboard) {
     EXPECT_EQ(as<QLabel>(widget("Form42", "Label6"))->text(), "退出");
 }
 
+// Within one load, Tab and Shift+Tab enter an option group at the option clicked last,
+// and at the first option once the model has cleared them all for the next question.
+struct GroupEntry {
+    const char* name;
+    std::vector<testing_support::Act> to;  // the window, with its options on screen
+    const char* form;
+    const char* group;
+    int clicked;
+    std::vector<testing_support::Act> clearing = {};  // the model clears every option
+};
+
+class OptionGroupEntry : public ViewKeys, public ::testing::WithParamInterface<GroupEntry> {
+protected:
+    // Presses the key until the keyboard leaves the group, then until it is back in it;
+    // the control it lands on.
+    ui::Control* reenter(Qt::Key key) {
+        const GroupEntry& r = GetParam();
+        auto inGroup = [&] {
+            ui::Control* c = keyboardControl(r.form);
+            return c && c->name() == r.group;
+        };
+        for (bool wanted : {false, true})
+            for (int i = 0; i < 60 && inGroup() != wanted; ++i) QTest::keyClick(QApplication::focusWidget(), key);
+        return inGroup() ? keyboardControl(r.form) : nullptr;
+    }
+    void expectEntryAt(int index, const char* when) {
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            ui::Control* c = reenter(key);
+            ASSERT_NE(c, nullptr) << when << ": " << (key == Qt::Key_Tab ? "Tab" : "Shift+Tab") << " never enters";
+            EXPECT_EQ(c->index(), index) << when << ": " << (key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+        }
+    }
+};
+
+TEST_P(OptionGroupEntry, AtTheCheckedOptionElseTheFirst) {
+    const GroupEntry& r = GetParam();
+    for (const auto& a : r.to) testing_support::play(trainer, a);
+    view.sync();
+    activate(view.window(r.form));
+    clickRadio(widget(r.form, r.group, r.clicked));
+    ASSERT_EQ(QApplication::focusWidget(), widget(r.form, r.group, r.clicked));
+    expectEntryAt(r.clicked, "after a click");
+    if (r.clearing.empty()) return;
+    for (const auto& a : r.clearing) testing_support::play(trainer, a);
+    view.sync();
+    ui::Control* stop = groupStop(*trainer.form(r.form).find(r.group, r.clicked));
+    ASSERT_NE(stop, nullptr);
+    ASSERT_FALSE(static_cast<ui::OptionButton*>(stop)->value()) << "the model cleared no option";
+    expectEntryAt(0, "after the next question");
+}
+
+const GroupEntry kGroupEntries[] = {
+    {"StudySubjects", {testing_support::click("Form1", "Image1"), testing_support::click("Form59", "Command2")},
+     "Form2", "Optton", 5},
+    {"ModeChoice", {testing_support::click("Form1", "Image1"), testing_support::click("Form59", "Command4")},
+     "Form47", "Option1", 1},
+    {"ChoicePractice",
+     {testing_support::click("Form1", "Image1"), testing_support::click("Form59", "Command2"),
+      testing_support::click("Form2", "Optton", 0), testing_support::click("Form2", "Command1"),
+      testing_support::click("Form6", "cmd", 1)},
+     "Form6", "Optbutton", 2, {testing_support::click("Form6", "cmd", 1)}},
+    {"Quiz",
+     {testing_support::click("Form1", "Image1"), testing_support::click("Form59", "Command3"),
+      testing_support::click("Form4", "cmd", 1)},
+     "Form4", "Optbutton", 3, {testing_support::click("Form4", "cmd", 1)}},
+    {"ChoicePaper",
+     {testing_support::click("Form1", "Image1"), testing_support::click("Form59", "Command4"),
+      testing_support::click("Form47", "Command4"), testing_support::click("Form10", "Command2"),
+      testing_support::menu("Form16", "XZ")},
+     "Form11", "Option1", 1, {testing_support::click("Form11", "Image1", 1)}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, OptionGroupEntry, ::testing::ValuesIn(kGroupEntries),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A window loaded again takes the keyboard where its first load put it, with the same
 // focus mark, wherever the candidate left the keyboard before it was unloaded; a window
 // only hidden and shown again keeps it where it was. Each road loads its windows more
 // than once; before every step the keyboard moves back one stop (Shift+Tab) in every
-// window that has it, as a candidate tabbing about leaves it.
+// window that has it, as a candidate tabbing about leaves it. A click on an option is a
+// real mouse click, which gives that option the keyboard; an arrow step then presses an
+// arrow on it. Whenever a window shown after a load has its keyboard in an option group,
+// it is on the checked option, on the first when none is checked.
+struct Step {
+    Step(testing_support::Act a) : act(std::move(a)) {}  // NOLINT: a road reads as its actions
+    testing_support::Act act;
+    Qt::Key arrow = Qt::Key_unknown;
+};
+
+// A real click on an option, then an arrow pressed on it.
+Step arrow(std::string form, std::string control, int index, Qt::Key key) {
+    Step s = testing_support::click(std::move(form), std::move(control), index);
+    s.arrow = key;
+    return s;
+}
+
 struct ReloadRoad {
     const char* name;
-    std::vector<testing_support::Act> steps;
+    std::vector<Step> steps;
     std::vector<std::string> reloaded;  // every window the road shows after more than one load
     std::deque<int> answers = {};       // of the message boxes, in turn; then each box's default
 };
@@ -191,6 +300,28 @@ protected:
     }
 
     static std::string control(const std::string& keyboard) { return keyboard.substr(0, keyboard.find(',')); }
+
+    // The keyboard of a window just shown, when it is in an option group, is on the group's stop.
+    void expectKeyboardAtTheGroupStop(const std::string& form, const std::string& step) {
+        ui::Control* c = keyboardControl(form);
+        if (!c || c->kind() != ui::Kind::OptionButton) return;
+        const ui::Control* stop = groupStop(*c);
+        EXPECT_EQ(c, stop) << form << " shown by " << step << " has the keyboard on " << c->name() << "("
+                           << c->index() << "), not on " << (stop ? stop->name() : "") << "("
+                           << (stop ? stop->index() : -1) << ")";
+    }
+
+    // Plays a step as a candidate: a click on an option with the mouse, the rest in the model.
+    void play(const Step& s) {
+        const testing_support::Act& a = s.act;
+        ui::Control* c = a.kind == testing_support::Act::Kind::Click ? trainer.form(a.form).find(a.control, a.index)
+                                                                      : nullptr;
+        if (!c || c->kind() != ui::Kind::OptionButton) return testing_support::play(trainer, a);
+        activate(view.window(a.form));
+        clickRadio(widget(a.form, a.control, a.index));
+        ASSERT_EQ(QApplication::focusWidget(), widget(a.form, a.control, a.index)) << a.form << "." << a.control;
+        if (s.arrow != Qt::Key_unknown) QTest::keyClick(QApplication::focusWidget(), s.arrow);
+    }
 
     void shiftTabEverywhere() {
         for (ui::Form* f : trainer.visibleForms()) {
@@ -216,12 +347,14 @@ TEST_P(WindowsLoadedAgain, TakeTheKeyboardAsOnTheirFirstLoadAndKeepItWhenOnlyHid
             const std::string now = keyboard(name);
             const auto [first, added] = firstLoad.emplace(name, now);
             EXPECT_EQ(now, first->second) << name << " loaded again, shown by " << step;
+            expectKeyboardAtTheGroupStop(name, step);
         }
     };
     platform.answers = GetParam().answers;
     for (ui::Form* f : trainer.visibleForms()) notYetShown.insert(f->name());
     checkShown("the start");
-    for (const testing_support::Act& a : GetParam().steps) {
+    for (const Step& s : GetParam().steps) {
+        const testing_support::Act& a = s.act;
         const std::string step = a.form + "." + a.control + "(" + std::to_string(a.index) + ") " + a.text;
         shiftTabEverywhere();
         std::set<std::string> loadedBefore;
@@ -232,7 +365,7 @@ TEST_P(WindowsLoadedAgain, TakeTheKeyboardAsOnTheirFirstLoadAndKeepItWhenOnlyHid
         }
         const auto unloadsBefore = static_cast<std::ptrdiff_t>(platform.unloads.size());
         const long long focusRequests = trainer.focusRequests();
-        testing_support::play(trainer, a);
+        play(s);
         view.sync();
         std::set<std::string> loadedNow;
         for (ui::Form* f : trainer.forms()) {
@@ -265,18 +398,18 @@ using testing_support::pick;
 using testing_support::type;
 using testing_support::wait;
 
-const std::vector<Act> kToStudySubjects = {click("Form1", "Image1"), click("Form59", "Command2")};
+const std::vector<Step> kToStudySubjects = {click("Form1", "Image1"), click("Form59", "Command2")};
 
 // From the start screen of the examination in exam mode to the exam window, through
 // the five-minute alarm and the time-up notice to the review prompt.
-const std::vector<Act> kExamRound = {
+const std::vector<Step> kExamRound = {
     click("Form12", "Image3"), type("Form13", "Text1", "385526647735"), click("Form13", "Image2"),
     click("Form14", "Image2"), wait(8000), click("Form15", "Check1"), click("Form15", "Image2"),
     wait(125 * 63000), click("Form17", "Command1"), wait(4 * 63000), click("Form18", "Command1"),
     click("Form42", "Label6"), wait(5000), type("Form25", "Text1", "86079"), click("Form25", "Command1")};
 
-std::vector<Act> road(std::initializer_list<std::vector<Act>> parts) {
-    std::vector<Act> all;
+std::vector<Step> road(std::initializer_list<std::vector<Step>> parts) {
+    std::vector<Step> all;
     for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
     return all;
 }
@@ -284,47 +417,56 @@ std::vector<Act> road(std::initializer_list<std::vector<Act>> parts) {
 const ReloadRoad kReloadRoads[] = {
     {"MenusAndSubjects",
      {click("Form1", "Image1"), click("Form59", "Command1"), closeBox("Form46"), click("Form59", "Command1"),
-      click("Form59", "Command2"), click("Form2", "Command3"), click("Form59", "Command2"), click("Form2", "Command3"),
-      click("Form59", "Command4"), click("Form47", "Command3"), click("Form59", "Command4"), click("Form47", "Command3"),
-      click("Form59", "Command7"), click("Form1", "Image1")},
+      click("Form59", "Command2"), click("Form2", "Optton", 3), click("Form2", "Command3"), click("Form59", "Command2"),
+      arrow("Form2", "Optton", 5, Qt::Key_Down), click("Form2", "Command3"), click("Form59", "Command2"),
+      click("Form2", "Command3"), click("Form59", "Command4"), click("Form47", "Option1", 1), click("Form47", "Command3"),
+      click("Form59", "Command4"), arrow("Form47", "Option1", 0, Qt::Key_Down), click("Form47", "Command3"),
+      click("Form59", "Command4"), click("Form47", "Command3"), click("Form59", "Command7"), click("Form1", "Image1")},
      {"Form1", "Form2", "Form46", "Form47", "Form59"}},
     {"ChoiceFillInAndOperationPractice",
      road({kToStudySubjects,
            {click("Form2", "Optton", 1), pick("Form2", "List1", "项目管理器"), click("Form2", "Command1"),
-            click("Form6", "cmd", 1), click("Form6", "Command1"), closeBox("Form9"), click("Form6", "Command1"),
+            click("Form6", "cmd", 1), arrow("Form6", "Optbutton", 1, Qt::Key_Down), click("Form6", "Command1"),
+            closeBox("Form9"), click("Form6", "Command1"),
             click("Form6", "cmd", 0), click("Form38", "Command1"), click("Form6", "cmd", 0), click("Form38", "Command1"),
             pick("Form6", "Combo3", "填空题"), pick("Form5", "Combo3", "操作题"), click("Form7", "Command1", 0),
             closeBox("Form30"), click("Form7", "Command1", 0), closeBox("Form30"), click("Form7", "Command8"),
-            click("Form2", "Command1"), pick("Form6", "Combo3", "填空题"), pick("Form5", "Combo3", "操作题"),
-            click("Form7", "Command8"), click("Form2", "Command1")}}),
+            click("Form2", "Command1"), click("Form6", "cmd", 1), click("Form6", "Optbutton", 0),
+            pick("Form6", "Combo3", "填空题"), pick("Form5", "Combo3", "操作题"), click("Form7", "Command8"),
+            click("Form2", "Command1")}}),
      {"Form30", "Form38", "Form5", "Form6", "Form7", "Form9"}},
     {"SqlFormsAndTheirTasks",
      road({kToStudySubjects,
            {click("Form2", "Optton", 4), pick("Form2", "List1", "查询功能"), click("Form2", "Command1"),
-            pick("Form43", "Combo3", "操作题"), click("Form7", "Command2"), closeBox("Form52"), click("Form7", "Command2"),
+            click("Form43", "cmd", 1), click("Form43", "Optbutton", 2), pick("Form43", "Combo3", "操作题"), click("Form7", "Command2"), closeBox("Form52"), click("Form7", "Command2"),
             click("Form7", "Command8"), click("Form2", "Command1"), click("Form43", "Command5"),
             click("Form2", "Optton", 7), pick("Form2", "List1", "常用表单控件"), click("Form2", "Command1"),
-            pick("Form45", "Combo3", "应用题"), click("Form8", "Command3"), closeBox("Form31"), click("Form8", "Command3"),
+            click("Form45", "cmd", 1), arrow("Form45", "Optbutton", 0, Qt::Key_Up), pick("Form45", "Combo3", "应用题"), click("Form8", "Command3"), closeBox("Form31"), click("Form8", "Command3"),
             click("Form8", "Command1"), closeBox("Form51"), click("Form8", "Command1"), pick("Form8", "Combo3", "填空题"),
             click("Form44", "Command3"), click("Form2", "Command1"), pick("Form45", "Combo3", "填空题"),
             pick("Form44", "Combo3", "应用题")}}),
      {"Form31", "Form43", "Form44", "Form45", "Form51", "Form52", "Form8"}},
     {"PublicBasicsPractice",
      road({kToStudySubjects,
-           {click("Form2", "Optton", 11), click("Form2", "Command1"), pick("Form40", "Combo3", "填空题"),
+           {click("Form2", "Optton", 11), click("Form2", "Command1"), click("Form40", "cmd", 1),
+            click("Form40", "Optbutton", 3), pick("Form40", "Combo3", "填空题"),
             pick("Form5", "Combo3", "选择题"), click("Form40", "Command5"), click("Form2", "Command1"),
             pick("Form40", "Combo3", "填空题")}}),
      {"Form40", "Form5"}},
     {"QuizAndAnalysis",
      {click("Form1", "Image1"), click("Form59", "Command3"), click("Form4", "cmd", 0), click("Form19", "Command1"),
-      click("Form4", "cmd", 0), click("Form19", "Command1"), click("Form4", "Command1"), click("Form3", "Command5"),
-      click("Form4", "Command1"), click("Form3", "Command5"), pick("Form4", "Combo1", "数据结构与算法"),
+      click("Form4", "cmd", 0), click("Form19", "Command1"), click("Form4", "cmd", 1), click("Form4", "Optbutton", 2),
+      click("Form4", "Command1"), click("Form3", "Command5"), click("Form4", "cmd", 1),
+      arrow("Form4", "Optbutton", 3, Qt::Key_Right), click("Form4", "Command1"), click("Form3", "Command5"),
+      pick("Form4", "Combo1", "数据结构与算法"), click("Form41", "cmd", 1), arrow("Form41", "Optbutton", 1, Qt::Key_Down),
       click("Form41", "Command1"), click("Form3", "Command5"), click("Form41", "Command2"), click("Form59", "Command3"),
       click("Form4", "Command1")},
      {"Form19", "Form3", "Form4", "Form41", "Form59"}},
     {"TrainingMode",
      {click("Form1", "Image1"), click("Form59", "Command4"), click("Form47", "Command4"), click("Form10", "Command2"),
-      menu("Form16", "XZ"), click("Form11", "Image3"), menu("Form16", "XZ"), click("Form11", "Image3"),
+      menu("Form16", "XZ"), click("Form11", "Option1", 2), click("Form11", "Image3"), menu("Form16", "XZ"),
+      arrow("Form11", "Option1", 0, Qt::Key_Down), click("Form11", "Image3"), menu("Form16", "XZ"),
+      click("Form11", "Image3"),
       click("Form16", "Image3"), click("Form16", "Command4"), click("Form61", "Command2"), click("Form16", "Command4"),
       click("Form61", "Command2"), menu("Form16", "DZYJ"), click("Form64", "Command1"), menu("Form16", "DZYJ"),
       click("Form64", "Command1"), click("Form16", "Image4"), click("Form16", "Command4"), closeBox("Form51"),
