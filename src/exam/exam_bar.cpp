@@ -171,17 +171,27 @@ void SubmissionScreen::design() {
 
 void SubmissionScreen::onLoad() {
     const ui::Setting setting = app().platform().setting(kEndPasswordSetting);
-    password_ = setting.text;
-    std::string why = setting.changed;
-    // A password no key can type would keep the candidate on this screen for good.
-    if (!password_.empty() && !ui::typable(password_)) {
-        why = "cannot be typed";
-        password_.clear();
+    // Whoever set the password learns which one is in force when it is not the one written.
+    std::vector<std::string> why;
+    for (const std::string& file : setting.unreadable) why.push_back("the settings file " + file + " cannot be read");
+    password_ = setting.text.value_or("");
+    if (setting.text) {
+        std::string what = setting.changed;
+        // A password no key can type, or longer than its entry holds, would keep the
+        // candidate on this screen for good.
+        const bool untypable = !ui::typable(password_);
+        const bool tooLong = ui::utf16Length(password_) > ui::kOneLineLimit;
+        if (untypable) what = "cannot be typed";
+        else if (tooLong) what = "is longer than its entry holds (" + std::to_string(ui::kOneLineLimit) + " characters)";
+        else if (password_.empty() && what.empty()) what = "is empty";
+        if (untypable || tooLong) password_.clear();
+        if (!what.empty())
+            why.push_back("the end password in " + (setting.from.empty() ? std::string("the settings") : setting.from) +
+                          " " + what);
     }
     if (password_.empty()) password_ = kDefaultEndPassword;
-    // Whoever set the password learns which one is in force when it is not the one written.
     if (!why.empty())
-        std::fprintf(stderr, "vfp-trainer: the end password in the settings %s; using %s\n", why.c_str(), password_.c_str());
+        std::fprintf(stderr, "vfp-trainer: %s; using %s\n", ui::join(why, "; ").c_str(), password_.c_str());
     Label4.setCaption("提示：密码为：" + password_ + std::string(14, ' ') + "真正考试时，由监考老师输入密码！");
     Text1.setVisible(false);
     Command1.setVisible(false);

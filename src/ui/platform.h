@@ -3,6 +3,7 @@
 // files, a random source and settings. Tests replace it with a scripted one.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,11 +22,14 @@ constexpr int DefaultButton1 = 0, DefaultButton2 = 256, DefaultButton3 = 512;
 constexpr int OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7;
 }  // namespace mb
 
-// A setting as read, and why that text is not what the settings file says, when the
-// reader made it something else (a list joined, a value of another kind, an escape).
+// A setting as read: its text, the settings file it came from, why that text is not
+// what the file says when the reader made it something else (a list joined, a value of
+// another kind, an escape), and the settings files that are there but cannot be read.
 struct Setting {
-    std::string text;
+    std::optional<std::string> text;  // none: no settings file sets it
+    std::string from = {};
     std::string changed = {};  // empty: the text as written
+    std::vector<std::string> unreadable = {};
 };
 
 // The answers a box's buttons give, left to right.

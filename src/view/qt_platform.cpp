@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMenu>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTime>
 #include <QUrl>
 #include <QWindow>
@@ -28,8 +31,8 @@ namespace view {
 
 namespace {
 
-// What the settings file holds for a key as written: the text after "=" on its line,
-// blanks and a pair of double quotes around it taken off; nothing without such a line.
+// What a settings file holds for a key as written: the text after "=" on its line,
+// blanks around it taken off; nothing without such a line.
 std::optional<QString> writtenValue(const QString& file, const QString& key) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -44,9 +47,40 @@ std::optional<QString> writtenValue(const QString& file, const QString& key) {
         if (line.startsWith('[') && line.endsWith(']')) current = line.mid(1, line.size() - 2).trimmed();
         else if (current == section && eq > 0 && line.left(eq).trimmed() == name) value = line.mid(eq + 1).trimmed();
     }
-    if (value && value->size() >= 2 && value->startsWith('"') && value->endsWith('"'))
-        *value = value->mid(1, value->size() - 2);
     return value;
+}
+
+// A value written as one string in double quotes, which the format reads with its escapes
+// decoded and no list, comment or value of another kind in it.
+bool quotedWhole(const QString& written) {
+    if (written.size() < 2 || !written.startsWith('"')) return false;
+    for (qsizetype i = 1; i < written.size(); ++i) {
+        if (written[i] == '\\') ++i;
+        else if (written[i] == '"') return i == written.size() - 1;
+    }
+    return false;
+}
+
+// The settings files in the order they are read: the user's, then the system-wide ones.
+// The first that sets a key gives it.
+QStringList settingsFiles() {
+    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    QStringList files;
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        // System-wide folders count only as absolute paths.
+        if (i > 0 && QDir::isRelativePath(folders[i])) continue;
+        const QString file = QDir::cleanPath(folders[i] + "/vfp-trainer/vfp-trainer.conf");
+        if (!files.contains(file)) files << file;
+    }
+    return files;
+}
+
+// Something is there, but it gives no text: a folder, no permission, a broken or looping link.
+bool unreadable(const QString& file) {
+    const QFileInfo info(file);
+    if (!info.exists() && !info.isSymLink()) return false;
+    QFile f(file);
+    return info.isDir() || !f.open(QIODevice::ReadOnly);
 }
 
 QString buttonCaption(int answer) {
@@ -231,29 +265,40 @@ double QtPlatform::rnd() {
 }
 
 ui::Setting QtPlatform::setting(const std::string& key) {
-    QSettings settings("vfp-trainer", "vfp-trainer");
     const QString name = QString::fromStdString(key);
-    if (!settings.contains(name)) return {};
-    const QVariant v = settings.value(name);
-    QString text;
-    std::string changed;
-    switch (v.typeId()) {
-        case QMetaType::QString: text = v.toString(); break;
-        case QMetaType::QStringList:
-            // The reader splits a value at its commas and drops the blanks around them.
-            text = v.toStringList().join(',');
-            changed = "is read as a list, its parts joined by commas";
-            break;
-        default:
-            // A value beginning with "@" is read as a value of its own kind.
-            text = v.toString();
-            changed = v.isValid() ? std::string("is read as a value of type ") + v.typeName() + ", not as text"
-                                  : "is read as no value";
+    ui::Setting out;
+    for (const QString& file : settingsFiles()) {
+        if (unreadable(file)) {
+            out.unreadable.push_back(file.toStdString());
+            continue;
+        }
+        const QSettings settings(file, QSettings::IniFormat);
+        if (!settings.contains(name)) continue;
+        const QVariant v = settings.value(name);
+        QString text;
+        switch (v.typeId()) {
+            case QMetaType::QString: text = v.toString(); break;
+            case QMetaType::QStringList:
+                // The reader splits a value at its commas and drops the blanks around them.
+                text = v.toStringList().join(',');
+                out.changed = "is read as a list, its parts joined by commas";
+                break;
+            default:
+                // A value beginning with "@" is read as a value of its own kind.
+                text = v.toString();
+                out.changed = v.isValid() ? std::string("is read as a value of type ") + v.typeName() + ", not as text"
+                                          : "is read as no value";
+        }
+        const std::optional<QString> written = writtenValue(file, name);
+        if (written && ((quotedWhole(*written) && v.typeId() == QMetaType::QString) || *written == text))
+            out.changed.clear();
+        else if (written && out.changed.empty())
+            out.changed = "is read other than written (a backslash escapes, a semicolon starts a comment)";
+        out.text = text.toStdString();
+        out.from = file.toStdString();
+        break;
     }
-    const std::optional<QString> written = writtenValue(settings.fileName(), name);
-    if (written && *written == text) changed.clear();
-    else if (written && changed.empty()) changed = "is read other than written (a backslash escapes, a semicolon starts a comment)";
-    return {text.toStdString(), changed};
+    return out;
 }
 
 void QtPlatform::raise(const ui::Form& form) {

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ui/text.h"
 #include "view/accessibility.h"
 #include "view/widgets.h"
 
@@ -469,6 +470,7 @@ void View::makeWidget(FormView& fv, ControlView& cv) {
                 w = e;
             } else {
                 auto* e = new QLineEdit(parent);
+                e->setMaxLength(static_cast<int>(ui::kOneLineLimit));
                 connect(e, &QLineEdit::textEdited, this,
                         [this, c](const QString& s) { act(c, [this, c, s] { app_.type(*c, modelText(s, false)); }); });
                 w = e;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "exam/exam_support.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -215,20 +216,28 @@ TEST(ExamMode, ThePasswordIsASettingShownInTheHint) {
     EXPECT_TRUE(c.app.Form48.shown());
 }
 
+// An empty password is reported with the one in force; a password no file sets is not.
 TEST(ExamMode, AnEmptyOrMissingPasswordSettingFallsBackToTheDefault) {
-    Candidate c;
-    c.platform.settings["exam/endPassword"] = {""};
-    c.play(examMode());
-    c.play({click("Form42", "Label6"), wait(5000)});
-    EXPECT_EQ(c.app.Form25.Label4.caption(), "提示：密码为：86079              真正考试时，由监考老师输入密码！");
-    c.play({click("Form25", "Command1")});
-    EXPECT_EQ(c.platform.boxes.back().prompt, "输入的密码不正确！");
-    EXPECT_TRUE(c.app.Form25.shown());
-    c.play({type("Form25", "Text1", "86079"), click("Form25", "Command1")});
-    EXPECT_TRUE(c.app.Form48.shown());
+    for (const bool empty : {true, false}) {
+        SCOPED_TRACE(empty ? "empty" : "missing");
+        Candidate c;
+        if (empty) c.platform.settings["exam/endPassword"] = {""};
+        c.play(examMode());
+        testing::internal::CaptureStderr();
+        c.play({click("Form42", "Label6"), wait(5000)});
+        const std::string warning = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(warning, empty ? "vfp-trainer: the end password in the settings is empty; using 86079\n" : "");
+        EXPECT_EQ(c.app.Form25.Label4.caption(), "提示：密码为：86079              真正考试时，由监考老师输入密码！");
+        c.play({click("Form25", "Command1")});
+        EXPECT_EQ(c.platform.boxes.back().prompt, "输入的密码不正确！");
+        EXPECT_TRUE(c.app.Form25.shown());
+        c.play({type("Form25", "Text1", "86079"), click("Form25", "Command1")});
+        EXPECT_TRUE(c.app.Form48.shown());
+    }
 }
 
-// A password no key can type would keep the candidate on the submission screen for good.
+// A password no key can type, or longer than the entry holds, would keep the candidate
+// on the submission screen for good.
 TEST(ExamMode, AnUntypablePasswordSettingFallsBackToTheDefault) {
     const struct {
         const char* name;
@@ -241,6 +250,7 @@ TEST(ExamMode, AnUntypablePasswordSettingFallsBackToTheDefault) {
         {"not UTF-8", "86\xff" "079"},
         {"cut UTF-8", "8607\xe5\xaf"},
         {"overlong UTF-8", "\xc0\xb8" "6079"},
+        {"longer than the entry holds", std::string(ui::kOneLineLimit + 1, '7')},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -255,12 +265,19 @@ TEST(ExamMode, AnUntypablePasswordSettingFallsBackToTheDefault) {
         c.play({type("Form25", "Text1", "86079"), click("Form25", "Command1")});
         EXPECT_TRUE(c.app.Form48.shown());
     }
-    // Whatever a keyboard can type stays the password, Chinese included.
-    Candidate c;
-    c.platform.settings["exam/endPassword"] = {"监考 86079"};
-    c.play(examMode());
-    c.play({click("Form42", "Label6"), wait(5000), type("Form25", "Text1", "监考 86079"), click("Form25", "Command1")});
-    EXPECT_TRUE(c.app.Form48.shown());
+    // Whatever a keyboard can type and the entry holds stays the password, Chinese
+    // included, its length counted in characters.
+    std::string longest;
+    for (std::size_t i = 0; i < ui::kOneLineLimit; ++i) longest += "监";
+    for (const std::string& password : {std::string("监考 86079"), longest}) {
+        Candidate c;
+        c.platform.settings["exam/endPassword"] = {password};
+        c.play(examMode());
+        testing::internal::CaptureStderr();
+        c.play({click("Form42", "Label6"), wait(5000), type("Form25", "Text1", password), click("Form25", "Command1")});
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(c.app.Form48.shown());
+    }
 }
 
 TEST(ExamMode, AReloadedExamWindowKeepsTheAnswersHiddenUntilHandedIn) {

@@ -1,6 +1,6 @@
 #pragma once
 // What every view test needs: one QApplication for the whole run, offscreen
-// unless told otherwise, a settings folder of its own, and a scratch folder for
+// unless told otherwise, settings folders of its own, and a scratch folder for
 // the scripted platform.
 #include <gtest/gtest.h>
 
@@ -25,8 +25,14 @@ inline std::filesystem::path configHome() {
     return scratch() / ("config-" + std::to_string(QCoreApplication::applicationPid()));
 }
 
-// The trainer's settings file in that folder.
+// The system-wide settings folder (XDG_CONFIG_DIRS), one per test process, never the machine's.
+inline std::filesystem::path configDirs() {
+    return scratch() / ("system-config-" + std::to_string(QCoreApplication::applicationPid()));
+}
+
+// The trainer's settings file in the user's folder and in the system-wide one.
 inline std::filesystem::path settingsFile() { return configHome() / "vfp-trainer" / "vfp-trainer.conf"; }
+inline std::filesystem::path systemSettingsFile() { return configDirs() / "vfp-trainer" / "vfp-trainer.conf"; }
 
 inline QtMessageHandler previousHandler = nullptr;
 
@@ -41,9 +47,12 @@ class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        std::filesystem::remove_all(configHome());
-        std::filesystem::create_directories(settingsFile().parent_path());
+        for (const auto& f : {settingsFile(), systemSettingsFile()}) {
+            std::filesystem::remove_all(f.parent_path().parent_path());
+            std::filesystem::create_directories(f.parent_path());
+        }
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(configHome().string()));
+        qputenv("XDG_CONFIG_DIRS", QByteArray::fromStdString(configDirs().string()));
         previousHandler = qInstallMessageHandler(quietRaise);
         app_ = std::make_unique<QApplication>(argc_, argv_);
         // As with a screen reader attached: widgets keep their accessible trees current.
@@ -52,6 +61,7 @@ public:
     void TearDown() override {
         app_.reset();
         std::filesystem::remove_all(configHome());
+        std::filesystem::remove_all(configDirs());
     }
 
 private:

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
 
+#include "ui/text.h"
 #include "view/qt_platform.h"
 
 #include "view/road.h"
@@ -79,23 +82,85 @@ TEST(QtPlatform, AMessageBoxIsAtLeastAsWideAsItsTitle) {
     EXPECT_GE(width, fm.horizontalAdvance(title) + 3 * fm.height());
 }
 
-// The settings file as the real platform reads it, up to the submission screen. Qt's reader
-// makes a list of a value with commas, a value of its own kind of one that begins with "@",
-// U+FFFD of bytes that are not text and control characters of escapes. The hint shows the
-// password in force and the entry takes it; what no key can type leaves 86079, and whenever
-// the password in force is not the text as written, one warning line names it.
-struct SettingsLine {
-    const char* name;
-    std::string line;      // under "[exam]"
-    const char* password;  // the one the screen asks for
+// The settings files as the real platform reads them, up to the submission screen: the
+// user's, else the system-wide one. Qt's reader makes a list of a value with commas, a
+// value of its own kind of one that begins with "@", U+FFFD of bytes that are not text and
+// control characters of escapes; a quoted value is read with its escapes decoded. The hint
+// shows the password in force and the entry takes it. What no key can type or the entry
+// cannot hold leaves 86079; whenever the password in force is not the text as written (an
+// empty value, a file that cannot be read included), one warning line names the file and
+// the password in force.
+struct Put {
+    enum Kind { Nothing, Line, Folder, Loop } kind = Nothing;
+    std::string line = {};  // under "[exam]"
+};
+Put line(std::string l) { return {Put::Line, std::move(l)}; }
+const Put kFolder{Put::Folder};  // a folder where the file would be
+const Put kLoop{Put::Loop};      // a link to itself
+
+enum class Named { None, User, System };
+
+struct SettingsFiles {
+    std::string name;
+    Put user, system;
+    std::string password;  // the one the screen asks for
     int warnings;
+    Named named = Named::None;  // the file the warning names
 };
 
-class EndPasswordFile : public ViewRoad, public ::testing::WithParamInterface<SettingsLine> {};
+// Each value, once in the user's file and once in the system-wide one.
+std::vector<SettingsFiles> settingsRows() {
+    const struct {
+        const char* name;
+        Put put;
+        std::string password;
+        int warnings;
+    } values[] = {
+        {"Typable", line("endPassword=24680"), "24680", 0},
+        {"CommasReadAsWritten", line("endPassword=86,079"), "86,079", 0},
+        {"Unset", line("other=1"), "86079", 0},
+        {"QuotedAsWritten", line("endPassword=\"a, b\""), "a, b", 0},
+        {"QuotedWithAnEscape", line("endPassword=\"a\\\"b\""), "a\"b", 0},
+        {"QuotedWithALeadingAt", line("endPassword=\"@@1\""), "@1", 0},
+        {"Empty", line("endPassword="), "86079", 1},
+        {"ReadAsAList", line("endPassword=a, b"), "a,b", 1},
+        {"CutAtASemicolon", line("endPassword=a;b"), "a", 1},
+        {"ReadAsARectangle", line("endPassword=@Rect(1 2 3 4)"), "86079", 1},
+        {"BytesThatAreNotText", line("endPassword=12\xff\xfe" "34"), "86079", 1},
+        {"EscapedTab", line("endPassword=86\\t079"), "86079", 1},
+        {"EscapedNul", line("endPassword=86\\0" "079"), "86079", 1},
+        {"LongerThanTheEntry", line("endPassword=" + std::string(40000, 'a')), "86079", 1},
+        {"AFolderInItsPlace", kFolder, "86079", 1},
+        {"ALinkToItself", kLoop, "86079", 1},
+    };
+    std::vector<SettingsFiles> rows;
+    for (const auto& v : values) {
+        rows.push_back({std::string("User") + v.name, v.put, {}, v.password, v.warnings, v.warnings ? Named::User : Named::None});
+        rows.push_back(
+            {std::string("System") + v.name, {}, v.put, v.password, v.warnings, v.warnings ? Named::System : Named::None});
+    }
+    rows.push_back({"TheUsersFileComesFirst", line("endPassword=24680"), line("endPassword=a;b"), "24680", 0});
+    rows.push_back({"AnUnreadableUsersFileLeavesTheSystemWideOne", kFolder, line("endPassword=24680"), "24680", 1, Named::User});
+    return rows;
+}
 
-TEST_P(EndPasswordFile, TheHintShowsThePasswordInForceAndWhatTheReaderChangedIsReported) {
-    const SettingsLine& r = GetParam();
-    std::ofstream(view_support::settingsFile(), std::ios::binary) << "[exam]\n" << r.line << "\n";
+void put(const std::filesystem::path& file, const Put& p) {
+    switch (p.kind) {
+        case Put::Nothing: break;
+        case Put::Line: std::ofstream(file, std::ios::binary) << "[exam]\n" << p.line << "\n"; break;
+        case Put::Folder: std::filesystem::create_directories(file); break;
+        case Put::Loop: std::filesystem::create_symlink(file, file); break;
+    }
+}
+
+class EndPasswordFile : public ViewRoad, public ::testing::WithParamInterface<SettingsFiles> {};
+
+TEST_P(EndPasswordFile, TheHintShowsThePasswordInForceAndWhatIsNotAsWrittenIsReported) {
+    const SettingsFiles& r = GetParam();
+    for (const auto& file : {view_support::settingsFile(), view_support::systemSettingsFile()})
+        std::filesystem::remove_all(file);
+    put(view_support::settingsFile(), r.user);
+    put(view_support::systemSettingsFile(), r.system);
     platform.settings["exam/endPassword"] = view::QtPlatform().setting("exam/endPassword");
     toExam();
     testing::internal::CaptureStderr();
@@ -105,27 +170,21 @@ TEST_P(EndPasswordFile, TheHintShowsThePasswordInForceAndWhatTheReaderChangedIsR
     const std::string warning = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), r.warnings) << warning;
     if (r.warnings) {
-        EXPECT_NE(warning.find(std::string("; using ") + r.password + "\n"), std::string::npos) << warning;
+        EXPECT_NE(warning.find("; using " + r.password + "\n"), std::string::npos) << warning;
+        const auto named = r.named == Named::User ? view_support::settingsFile() : view_support::systemSettingsFile();
+        EXPECT_NE(warning.find(named.string()), std::string::npos) << warning;
     }
     EXPECT_EQ(as<QLabel>(widget("Form25", "Label4"))->text().toStdString(),
-              std::string("提示：密码为：") + r.password + "              真正考试时，由监考老师输入密码！");
-    QTest::keyClicks(widget("Form25", "Text1"), r.password);
+              "提示：密码为：" + r.password + "              真正考试时，由监考老师输入密码！");
+    auto* entry = as<QLineEdit>(widget("Form25", "Text1"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->maxLength(), static_cast<int>(ui::kOneLineLimit));  // the limit the password is held to
+    QTest::keyClicks(entry, QString::fromStdString(r.password));
     click(widget("Form25", "Command1"));
     expectWindows({"Form16", "Form42", "Form48"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    QtPlatform, EndPasswordFile,
-    ::testing::Values(SettingsLine{"Typable", "endPassword=24680", "24680", 0},
-                      SettingsLine{"CommasReadAsWritten", "endPassword=86,079", "86,079", 0},
-                      SettingsLine{"Empty", "endPassword=", "86079", 0},
-                      SettingsLine{"Unset", "other=1", "86079", 0},
-                      SettingsLine{"QuotedAsWritten", "endPassword=\"a, b\"", "a, b", 0},
-                      SettingsLine{"ReadAsAList", "endPassword=a, b", "a,b", 1},
-                      SettingsLine{"ReadAsARectangle", "endPassword=@Rect(1 2 3 4)", "86079", 1},
-                      SettingsLine{"BytesThatAreNotText", "endPassword=12\xff\xfe" "34", "86079", 1},
-                      SettingsLine{"EscapedTab", "endPassword=86\\t079", "86079", 1},
-                      SettingsLine{"EscapedNul", "endPassword=86\\0" "079", "86079", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(QtPlatform, EndPasswordFile, ::testing::ValuesIn(settingsRows()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
