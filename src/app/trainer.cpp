@@ -1,5 +1,7 @@
 #include "app/trainer.h"
 
+#include <stdexcept>
+
 Screen::Screen(Trainer& trainer, std::string name) : ui::Form(trainer, std::move(name)), t(trainer) {}
 
 Trainer::Trainer(ui::Platform& platform) : ui::App(platform) { title = "二级Visual FoxPro"; }
@@ -9,6 +11,7 @@ void Trainer::start() {
 }
 
 practice::PracticeScreen& Trainer::practiceScreen(practice::PracticeScreenId which) {
+    // An id without its case here does not compile (-Werror=switch).
     switch (which) {
         case practice::PracticeScreenId::Form5: return Form5;
         case practice::PracticeScreenId::Form6: return Form6;
@@ -17,9 +20,9 @@ practice::PracticeScreen& Trainer::practiceScreen(practice::PracticeScreenId whi
         case practice::PracticeScreenId::Form40: return Form40;
         case practice::PracticeScreenId::Form43: return Form43;
         case practice::PracticeScreenId::Form44: return Form44;
-        case practice::PracticeScreenId::Form45: break;
+        case practice::PracticeScreenId::Form45: return Form45;
     }
-    return Form45;
+    throw std::out_of_range("not a practice screen");
 }
 
 practice::ChoicePracticeFrame& Trainer::choiceScreen(practice::PracticeScreenId which) {

@@ -49,12 +49,14 @@ public:
     shell::NoticeWindow Form39{*this};
     shell::PracticeTipWindow Form58{*this};
 
-    practice::ChoicePractice Form6{*this, "Form6", practice::form6Style(), true, true};
-    practice::ChoicePractice Form43{*this, "Form43", practice::form43Style(), true, false};
-    practice::ChoicePractice Form45{*this, "Form45", practice::form45Style(), false, false};
+    practice::ChoicePractice Form6{*this, "Form6", practice::form6Style(), {.locked = true, .readOnlyMenu = true}};
+    practice::ChoicePractice Form43{*this, "Form43", practice::form43Style(), {.locked = true, .readOnlyMenu = false}};
+    practice::ChoicePractice Form45{*this, "Form45", practice::form45Style(), {.locked = false, .readOnlyMenu = false}};
     practice::PublicBasicsChoice Form40{*this};
-    practice::FillInPractice Form5{*this, "Form5", practice::kPracticeFillInBank, false};
-    practice::FillInPractice Form44{*this, "Form44", practice::kVfpProgrammingFillInBank, true};
+    practice::FillInPractice Form5{*this, "Form5", practice::kPracticeFillInBank,
+                                   practice::FillInPractice::Chapters::Basics};
+    practice::FillInPractice Form44{*this, "Form44", practice::kVfpProgrammingFillInBank,
+                                    practice::FillInPractice::Chapters::Programming};
     practice::OperationPractice Form7{*this};
     practice::ApplicationPractice Form8{*this};
     practice::HintWindow Form30{*this};

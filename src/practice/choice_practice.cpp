@@ -24,19 +24,57 @@ constexpr const char* kEndPrompt =
 
 // The options of Form43 and Form45 are higher than designed, to hold captions of
 // three lines, and wider, to hold their longest line in the Song face.
-constexpr ChoiceLayout kForm6Layout{674, 438, 16, 553, 553, 33, false, 584, 168, 240, 16, 600, 400};
-constexpr ChoiceLayout kForm43Layout{672, 436, 16, 561, 554, 37, true, 576, 64, 240, 16, 600, 400};
-constexpr ChoiceLayout kForm45Layout{671, 440, 8, 561, 596, 37, true, 576, 64, 256, 24, 592, 408};
-constexpr ChoiceLayout kForm40Layout{673, 442, 8, 553, 553, 33, true, 576, 64, 264, 24, 600, 408};
+constexpr ChoiceLayout kForm6Layout{
+    .width = 674, .height = 438,
+    .chapterLeft = 16, .stemWidth = 553,
+    .optionWidth = 553, .optionHeight = 33,
+    .analysisInFrame = false, .analysisLeft = 584, .analysisTop = 168,
+    .stepsLeft = 240, .previousLeft = 16,
+    .backLeft = 600, .backTop = 400,
+};
+constexpr ChoiceLayout kForm43Layout{
+    .width = 672, .height = 436,
+    .chapterLeft = 16, .stemWidth = 561,
+    .optionWidth = 554, .optionHeight = 37,
+    .analysisInFrame = true, .analysisLeft = 576, .analysisTop = 64,
+    .stepsLeft = 240, .previousLeft = 16,
+    .backLeft = 600, .backTop = 400,
+};
+constexpr ChoiceLayout kForm45Layout{
+    .width = 671, .height = 440,
+    .chapterLeft = 8, .stemWidth = 561,
+    .optionWidth = 596, .optionHeight = 37,
+    .analysisInFrame = true, .analysisLeft = 576, .analysisTop = 64,
+    .stepsLeft = 256, .previousLeft = 24,
+    .backLeft = 592, .backTop = 408,
+};
+constexpr ChoiceLayout kForm40Layout{
+    .width = 673, .height = 442,
+    .chapterLeft = 8, .stemWidth = 553,
+    .optionWidth = 553, .optionHeight = 33,
+    .analysisInFrame = true, .analysisLeft = 576, .analysisTop = 64,
+    .stepsLeft = 264, .previousLeft = 24,
+    .backLeft = 600, .backTop = 408,
+};
 }  // namespace
 
 ChoiceScreenStyle form6Style() {
-    return {kVfpIntroChoiceBank, kFirstPromptWithOperations, 13, false, true, kForm6Layout};
+    return {.bank = kVfpIntroChoiceBank, .firstPrompt = kFirstPromptWithOperations, .stepFontSize = 13,
+            .centreOnSetChoice = false, .setListClick = true, .layout = kForm6Layout};
 }
-ChoiceScreenStyle form43Style() { return {kVfpDataChoiceBank, kFirstPrompt, 13, false, true, kForm43Layout}; }
-ChoiceScreenStyle form45Style() { return {kVfpProgrammingChoiceBank, kFirstPrompt, 12, true, true, kForm45Layout}; }
+ChoiceScreenStyle form43Style() {
+    return {.bank = kVfpDataChoiceBank, .firstPrompt = kFirstPrompt, .stepFontSize = 13, .centreOnSetChoice = false,
+            .setListClick = true, .layout = kForm43Layout};
+}
+ChoiceScreenStyle form45Style() {
+    return {.bank = kVfpProgrammingChoiceBank, .firstPrompt = kFirstPrompt, .stepFontSize = 12,
+            .centreOnSetChoice = true, .setListClick = true, .layout = kForm45Layout};
+}
 // The public-basics set list has no Click.
-ChoiceScreenStyle form40Style() { return {kBasicsChoiceBank, kFirstPrompt, 12, false, false, kForm40Layout}; }
+ChoiceScreenStyle form40Style() {
+    return {.bank = kBasicsChoiceBank, .firstPrompt = kFirstPrompt, .stepFontSize = 12, .centreOnSetChoice = false,
+            .setListClick = false, .layout = kForm40Layout};
+}
 
 ChoicePracticeFrame::ChoicePracticeFrame(Trainer& t, std::string name, ChoiceScreenStyle style)
     : PracticeScreen(t, std::move(name), QuestionType::Choice), style_(std::move(style)) {
@@ -156,9 +194,9 @@ void ChoicePracticeFrame::List1_Click() {
     writePlaceholders();
 }
 
-ChoicePractice::ChoicePractice(Trainer& t, std::string name, ChoiceScreenStyle style, bool locked, bool stemMenu)
-    : ChoicePracticeFrame(t, std::move(name), style), locked_(locked) {
-    if (stemMenu) {
+ChoicePractice::ChoicePractice(Trainer& t, std::string name, ChoiceScreenStyle style, StemBox stem)
+    : ChoicePracticeFrame(t, std::move(name), style), locked_(stem.locked) {
+    if (stem.readOnlyMenu) {
         Text2.onMouseDown = [this](ui::MouseButton b, int, int) { readOnlyMenu(Text2, b, popmenu); };
         shell::readOnlyMenuItem(popmenu, "内容不可更改");
     }

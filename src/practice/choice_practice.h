@@ -61,6 +61,7 @@ public:
     // Centres the stem control and writes the start prompt into it.
     void writeStartPrompt();
     void writePlaceholders();
+    std::span<const content::ChoiceBlock* const> bank() const { return style_.bank; }
 
 protected:
     ChoicePracticeFrame(Trainer& t, std::string name, ChoiceScreenStyle style);
@@ -81,12 +82,16 @@ private:
     void List1_Click();
 };
 
+// How the stem's text box of a choice screen takes the candidate.
+struct StemBox {
+    bool locked;        // the candidate cannot type into it
+    bool readOnlyMenu;  // its right button pops up the one-item read-only menu
+};
+
 // Form6, Form43 and Form45: the stem is a text box.
 class ChoicePractice : public ChoicePracticeFrame {
 public:
-    // `locked`: the candidate cannot type into the stem; `stemMenu`: its right
-    // button pops up the one-item read-only menu.
-    ChoicePractice(Trainer& t, std::string name, ChoiceScreenStyle style, bool locked, bool stemMenu);
+    ChoicePractice(Trainer& t, std::string name, ChoiceScreenStyle style, StemBox stem);
     ui::TextBox Text2{*this, "Text2", -1, &Frame1};
     ui::Menu popmenu{*this, "popmenu", "快捷菜单"};
 

@@ -17,8 +17,10 @@ constexpr const char* kEndPrompt =
 }  // namespace
 
 FillInPractice::FillInPractice(Trainer& t, std::string name, std::span<const content::FillInBlock* const> bank,
-                               bool programming)
-    : PracticeScreen(t, std::move(name), QuestionType::FillIn), bank_(bank), programming_(programming) {
+                               Chapters chapters)
+    : PracticeScreen(t, std::move(name), QuestionType::FillIn),
+      bank_(bank),
+      programming_(chapters == Chapters::Programming) {
     Command1.onClick([this](int i) { Command1_Click(i); });
     Command2.onClick = [this] { Command2_Click(); };
     Combo3.onClick = [this] { typeSwitch(); };

@@ -11,8 +11,10 @@ namespace practice {
 
 class FillInPractice : public PracticeScreen {
 public:
-    // `programming`: Form44, with its own bank, a sizable window and a few controls further left.
-    FillInPractice(Trainer& t, std::string name, std::span<const content::FillInBlock* const> bank, bool programming);
+    // Programming: Form44, with its own bank, a sizable window and a few controls further left.
+    enum class Chapters { Basics, Programming };
+    FillInPractice(Trainer& t, std::string name, std::span<const content::FillInBlock* const> bank, Chapters chapters);
+    std::span<const content::FillInBlock* const> bank() const { return bank_; }
 
     ui::Frame Frame1{*this, "Frame1"};
     ui::Label Label6{*this, "Label6", -1, &Frame1};  // chapter heading

@@ -12,12 +12,11 @@
 #include "content/validator.h"
 #include "exam/choice_bank.h"
 #include "paper/legacy_bank.h"
-#include "practice/banks/basics_choice_bank.h"
-#include "practice/banks/vfp_data_choice_bank.h"
-#include "practice/banks/vfp_intro_choice_bank.h"
-#include "practice/banks/vfp_programming_choice_bank.h"
+#include "practice/choice_practice.h"
+#include "practice/type_switch.h"
 #include "quiz/banks/quiz_bank.h"
 #include "support/bank_support.h"
+#include "support/candidate.h"
 
 namespace {
 
@@ -112,10 +111,10 @@ const std::set<std::string> kTypingIsThePoint = {
 
 TEST(EveryChoiceBank, NoKeyStandsApartByItsTyping) {
     std::vector<Asked> asked;
-    addBlocks(asked, "Form6", practice::kVfpIntroChoiceBank);
-    addBlocks(asked, "Form43", practice::kVfpDataChoiceBank);
-    addBlocks(asked, "Form45", practice::kVfpProgrammingChoiceBank);
-    addBlocks(asked, "Form40", practice::kBasicsChoiceBank);
+    Candidate c;  // the bank of every choice screen of the practice screen list
+    for (const practice::PracticeScreenEntry& e : practice::kPracticeScreens)
+        if (auto* screen = dynamic_cast<practice::ChoicePracticeFrame*>(&c.app.practiceScreen(e.id)))
+            addBlocks(asked, screen->name().c_str(), screen->bank());
     const std::span<const ChoiceQuestion> mock[] = {exam::kMockChoiceSet1, exam::kMockChoiceSet2, exam::kMockChoiceSet3,
                                                     exam::kMockChoiceSet4, exam::kMockChoiceSet5, exam::kMockChoiceSet6};
     for (std::size_t s = 0; s < std::size(mock); ++s)

@@ -385,6 +385,41 @@ TEST(PracticeScreens, TheListHoldsTheEightInTheOrderReturnUnloadsThem) {
     EXPECT_EQ(all, windows);
 }
 
+// A practice screen that no row of the catalog routes to is never shown: every one is
+// reached from some section of the study-subject screen, by "进入" and the type combo.
+TEST(PracticeScreens, EveryOneIsReachedFromTheStudySubjectScreen) {
+    Candidate c;
+    c.play({click("Form1", "Image1"), click("Form59", "Command2")});
+    auto shownScreen = [&]() -> practice::PracticeScreen* {
+        for (ui::Form* f : c.app.visibleForms())
+            if (auto* p = dynamic_cast<practice::PracticeScreen*>(f)) return p;
+        return nullptr;
+    };
+    std::set<std::string> reached;
+    for (int chapter = 0; chapter < c.app.Form2.Optton.size(); ++chapter) {
+        c.play({click("Form2", "Optton", chapter)});
+        for (int section = 0; section < c.app.Form2.List1.listCount(); ++section) {
+            c.app.select(c.app.Form2.List1, section);
+            c.play({click("Form2", "Command1")});
+            practice::PracticeScreen* screen = shownScreen();
+            ASSERT_NE(screen, nullptr) << chapter << "/" << section;
+            const std::vector<std::string> types = screen->typeCombo().items();
+            for (const std::string& type : types) {
+                reached.insert(screen->name());
+                c.app.select(screen->name(), screen->typeCombo().name(), type);
+                screen = shownScreen();
+                ASSERT_NE(screen, nullptr) << chapter << "/" << section << " " << type;
+                reached.insert(screen->name());
+            }
+            c.play({closeBox(screen->name())});
+            ASSERT_TRUE(c.app.Form2.shown());
+        }
+    }
+    std::set<std::string> all;
+    for (const practice::PracticeScreenEntry& e : practice::kPracticeScreens) all.insert(c.app.practiceScreen(e.id).name());
+    EXPECT_EQ(reached, all);
+}
+
 // Outside the cells marked irregular a switch unloads the first listed screen of
 // each of the two types it neither leaves nor enters, and nothing on its own type.
 TEST(TypeSwitch, TheUnloadTableKeepsItsRuleOutsideTheMarkedCells) {

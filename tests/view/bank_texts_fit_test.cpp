@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "exam/choice_bank.h"
 #include "exam/mode_choice.h"
 #include "practice/banks/operation_task_bank.h"
+#include "practice/type_switch.h"
 #include "quiz/banks/quiz_bank.h"
 #include "ui/scripted_platform.h"
 #include "view/fit.h"
@@ -128,8 +130,8 @@ void expectEveryRecordShown(const Bank& bank, const std::set<const void*>& shown
     }
 }
 
-void choicePractice(practice::PracticeScreenId which, std::span<const content::ChoiceBlock* const> bank) {
-    Session s;
+void choicePractice(Session& s, practice::PracticeScreenId which) {
+    const std::span<const content::ChoiceBlock* const> bank = s.trainer.choiceScreen(which).bank();
     std::set<const void*> shown;
     eachSection(s, [&](practice::ChoicePracticeFrame& screen, const shell::Section& section) {
         if (section.screen != which) return;
@@ -157,10 +159,10 @@ void choicePractice(practice::PracticeScreenId which, std::span<const content::C
     expectEveryRecordShown(bank, shown);
 }
 
-void fillInPractice(practice::FillInPractice Trainer::*screen, std::span<const content::FillInBlock* const> bank) {
-    Session s;
+void fillInPractice(Session& s, practice::PracticeScreenId which) {
     std::set<const void*> shown;
-    practice::FillInPractice& f = s.trainer.*screen;
+    practice::FillInPractice& f = s.trainer.fillInScreen(which);
+    const std::span<const content::FillInBlock* const> bank = f.bank();
     const std::string form = f.name();
     eachSection(s, [&](practice::ChoicePracticeFrame& choice, const shell::Section&) {
         s.select(choice.name(), "Combo3", "填空题");
@@ -183,22 +185,21 @@ void fillInPractice(practice::FillInPractice Trainer::*screen, std::span<const c
 }
 
 // The task lines of every operation set and the hint of each "?".
-void operationTasks() {
-    Session s;
+void operationTasks(Session& s, practice::OperationPractice& f) {
     std::set<const void*> shown;
-    practice::OperationPractice& f = s.trainer.Form7;
+    const std::string form = f.name();
     eachSection(s, [&](practice::ChoicePracticeFrame& choice, const shell::Section& section) {
         if (section.extra != shell::ExtraType::Operation) return;
         s.select(choice.name(), "Combo3", "操作题");
-        s.expectWindowWhole("Form7");
+        s.expectWindowWhole(form);
         for (int set = 0; set < static_cast<int>(f.List1.items().size()); ++set) {
             SCOPED_TRACE("set " + std::to_string(set));
             s.select(f.List1, set);
             shown.insert(content::find<content::OperationTaskSet>(practice::kPracticeOperationBank, f.Label5.caption(),
                                                                   f.Label4.caption(), set));
-            s.expectWhole("Form7", "Label3");
+            s.expectWhole(form, "Label3");
             for (int k = 0; k < f.Command1.size(); ++k) {
-                s.click("Form7", "Command1", k);
+                s.click(form, "Command1", k);
                 s.expectWhole("Form30", "Label1");
             }
         }
@@ -207,13 +208,23 @@ void operationTasks() {
 }
 
 // The task texts are in a box with a scroll bar; their set lists are not.
-void applicationTasks() {
-    Session s;
+void applicationTasks(Session& s, practice::ApplicationPractice& f) {
     eachSection(s, [&](practice::ChoicePracticeFrame& choice, const shell::Section& section) {
         if (section.extra != shell::ExtraType::Application) return;
         s.select(choice.name(), "Combo3", "应用题");
-        s.expectWindowWhole("Form8");
+        s.expectWindowWhole(f.name());
     });
+}
+
+// The walk over a practice screen's texts, by the kind of screen it is.
+void practiceScreen(practice::PracticeScreenId which) {
+    Session s;
+    practice::PracticeScreen& screen = s.trainer.practiceScreen(which);
+    if (dynamic_cast<practice::ChoicePracticeFrame*>(&screen)) return choicePractice(s, which);
+    if (dynamic_cast<practice::FillInPractice*>(&screen)) return fillInPractice(s, which);
+    if (auto* f = dynamic_cast<practice::OperationPractice*>(&screen)) return operationTasks(s, *f);
+    if (auto* f = dynamic_cast<practice::ApplicationPractice*>(&screen)) return applicationTasks(s, *f);
+    FAIL() << screen.name() << " is a kind of practice screen no walk shows";
 }
 
 // Both quiz screens over their chapters, with the prompts and each chapter's analysis.
@@ -286,23 +297,22 @@ void mockPaper() {
 }
 
 struct Walk {
-    const char* name;
-    void (*run)();
+    std::string name;
+    std::function<void()> run;
 };
 
-const Walk kWalks[] = {
-    {"ChoicePracticeForm6", [] { choicePractice(practice::PracticeScreenId::Form6, practice::form6Style().bank); }},
-    {"ChoicePracticeForm43", [] { choicePractice(practice::PracticeScreenId::Form43, practice::form43Style().bank); }},
-    {"ChoicePracticeForm45", [] { choicePractice(practice::PracticeScreenId::Form45, practice::form45Style().bank); }},
-    {"ChoicePracticeForm40", [] { choicePractice(practice::PracticeScreenId::Form40, practice::form40Style().bank); }},
-    {"FillInForm5", [] { fillInPractice(&Trainer::Form5, practice::kPracticeFillInBank); }},
-    {"FillInForm44", [] { fillInPractice(&Trainer::Form44, practice::kVfpProgrammingFillInBank); }},
-    {"OperationTasksForm7", operationTasks},
-    {"ApplicationTasksForm8", applicationTasks},
-    {"QuizForm4", [] { quizzes(false); }},
-    {"QuizForm41", [] { quizzes(true); }},
-    {"MockChoicePaperForm11", mockPaper},
-};
+// One walk for every practice screen of the list, named by its window, then the quizzes and the paper.
+std::vector<Walk> walks() {
+    ui::ScriptedPlatform platform{view_support::scratch()};
+    Trainer names{platform};
+    std::vector<Walk> out;
+    for (const practice::PracticeScreenEntry& e : practice::kPracticeScreens)
+        out.push_back({"Practice" + names.practiceScreen(e.id).name(), [id = e.id] { practiceScreen(id); }});
+    out.push_back({"QuizForm4", [] { quizzes(false); }});
+    out.push_back({"QuizForm41", [] { quizzes(true); }});
+    out.push_back({"MockChoicePaperForm11", mockPaper});
+    return out;
+}
 
 void PrintTo(const Walk& w, std::ostream* os) { *os << w.name; }
 
@@ -310,7 +320,7 @@ class BankTexts : public ::testing::TestWithParam<Walk> {};
 
 TEST_P(BankTexts, AreShownWhole) { GetParam().run(); }
 
-INSTANTIATE_TEST_SUITE_P(EveryBank, BankTexts, ::testing::ValuesIn(kWalks),
-                         [](const ::testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryBank, BankTexts, ::testing::ValuesIn(walks()),
+                         [](const ::testing::TestParamInfo<Walk>& info) { return info.param.name; });
 
 }  // namespace
