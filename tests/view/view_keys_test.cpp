@@ -62,11 +62,13 @@ protected:
         return first;
     }
 
-    // The model's control that has the keyboard of a window, or null.
+    // The model's control that has the keyboard of a window, or null. A combo box's edit
+    // field or a list's viewport stands for its control.
     ui::Control* keyboardControl(const std::string& form) {
         QWidget* win = view.window(form);
-        QWidget* w = win ? win->focusWidget() : nullptr;
-        return w ? view_support::controlOf(trainer, view, form, w) : nullptr;
+        for (QWidget* w = win ? win->focusWidget() : nullptr; w && w != win; w = w->parentWidget())
+            if (ui::Control* c = view_support::controlOf(trainer, view, form, w)) return c;
+        return nullptr;
     }
 };
 
@@ -265,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, OptionGroupEntry, ::testing::ValuesIn(kGroupEn
 // arrow on it. Whenever a window shown after a load has its keyboard in an option group,
 // it is on the checked option, on the first when none is checked.
 struct Step {
-    Step(testing_support::Act a) : act(std::move(a)) {}  // NOLINT: a road reads as its actions
+    Step(testing_support::Act a) : act(std::move(a)) {}  // implicit: a road reads as its actions
     testing_support::Act act;
     Qt::Key arrow = Qt::Key_unknown;
 };
@@ -292,10 +294,7 @@ protected:
         QWidget* w = win ? win->focusWidget() : nullptr;
         if (!w) return "nothing";
         const std::string mark = win->testAttribute(Qt::WA_KeyboardFocusChange) ? ", marked" : "";
-        // A combo box's edit field or a list's viewport stands for its control.
-        for (; w && w != win; w = w->parentWidget())
-            if (ui::Control* c = view_support::controlOf(trainer, view, form, w))
-                return c->name() + "(" + std::to_string(c->index()) + ")" + mark;
+        if (ui::Control* c = keyboardControl(form)) return c->name() + "(" + std::to_string(c->index()) + ")" + mark;
         return "a widget of no control" + mark;
     }
 
