@@ -173,7 +173,7 @@ void SubmissionScreen::onLoad() {
     const ui::Setting setting = app().platform().setting(kEndPasswordSetting);
     // Whoever set the password learns which one is in force when it is not the one written.
     std::vector<std::string> why;
-    for (const std::string& file : setting.unreadable) why.push_back("the settings file " + file + " cannot be read");
+    for (const ui::SkippedFile& f : setting.skipped) why.push_back("the settings file " + f.file + " " + f.why);
     password_ = setting.text.value_or("");
     if (setting.text) {
         std::string what = setting.changed;

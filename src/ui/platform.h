@@ -22,14 +22,20 @@ constexpr int DefaultButton1 = 0, DefaultButton2 = 256, DefaultButton3 = 512;
 constexpr int OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7;
 }  // namespace mb
 
+// A settings file passed over: something is in its place, but no settings are read from it.
+struct SkippedFile {
+    std::string file;
+    std::string why;  // "cannot be read", "is a named pipe, not a settings file", ...
+};
+
 // A setting as read: its text, the settings file it came from, why that text is not
 // what the file says when the reader made it something else (a list joined, a value of
-// another kind, an escape), and the settings files that are there but cannot be read.
+// another kind, an escape), and the settings files passed over before the one that set it.
 struct Setting {
     std::optional<std::string> text;  // none: no settings file sets it
     std::string from = {};
     std::string changed = {};  // empty: the text as written
-    std::vector<std::string> unreadable = {};
+    std::vector<SkippedFile> skipped = {};
 };
 
 // The answers a box's buttons give, left to right.
@@ -100,7 +106,7 @@ public:
     virtual void randomize() = 0;
     // Uniform in [0, 1).
     virtual double rnd() = 0;
-    // Empty text when the setting is not set.
+    // No text when no settings file sets it.
     virtual Setting setting(const std::string& key) = 0;
     // Brings a shown window to the front (a Show of a window already shown).
     virtual void raise(const Form&) {}

@@ -15,7 +15,7 @@ std::string utf16Left(std::string_view s, std::size_t units);
 std::string utf16Mid(std::string_view s, std::size_t start1, std::size_t units);
 std::string trim(std::string_view s);
 
-// The most a one-line box holds, in UTF-16 units.
+// The most a one-line text box holds, in UTF-16 units.
 inline constexpr std::size_t kOneLineLimit = 32767;
 
 // Whether a keyboard can type s into a one-line box: valid UTF-8 with no control

@@ -4,84 +4,27 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTime>
 #include <QUrl>
 #include <QWindow>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "ui/form.h"
+#include "view/settings_files.h"
 #include "view/view.h"
 #include "view/widgets.h"
 
 namespace view {
 
 namespace {
-
-// What a settings file holds for a key as written: the text after "=" on its line,
-// blanks around it taken off; nothing without such a line.
-std::optional<QString> writtenValue(const QString& file, const QString& key) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const qsizetype slash = key.lastIndexOf('/');
-    const QString section = slash < 0 ? QString("General") : key.left(slash);
-    const QString name = key.mid(slash + 1);
-    QString current = "General";
-    std::optional<QString> value;
-    for (const QString& raw : QString::fromUtf8(f.readAll()).split('\n')) {
-        const QString line = raw.trimmed();
-        const qsizetype eq = line.indexOf('=');
-        if (line.startsWith('[') && line.endsWith(']')) current = line.mid(1, line.size() - 2).trimmed();
-        else if (current == section && eq > 0 && line.left(eq).trimmed() == name) value = line.mid(eq + 1).trimmed();
-    }
-    return value;
-}
-
-// A value written as one string in double quotes, which the format reads with its escapes
-// decoded and no list, comment or value of another kind in it.
-bool quotedWhole(const QString& written) {
-    if (written.size() < 2 || !written.startsWith('"')) return false;
-    for (qsizetype i = 1; i < written.size(); ++i) {
-        if (written[i] == '\\') ++i;
-        else if (written[i] == '"') return i == written.size() - 1;
-    }
-    return false;
-}
-
-// The settings files in the order they are read: the user's, then the system-wide ones.
-// The first that sets a key gives it.
-QStringList settingsFiles() {
-    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
-    QStringList files;
-    for (qsizetype i = 0; i < folders.size(); ++i) {
-        // System-wide folders count only as absolute paths.
-        if (i > 0 && QDir::isRelativePath(folders[i])) continue;
-        const QString file = QDir::cleanPath(folders[i] + "/vfp-trainer/vfp-trainer.conf");
-        if (!files.contains(file)) files << file;
-    }
-    return files;
-}
-
-// Something is there, but it gives no text: a folder, no permission, a broken or looping link.
-bool unreadable(const QString& file) {
-    const QFileInfo info(file);
-    if (!info.exists() && !info.isSymLink()) return false;
-    QFile f(file);
-    return info.isDir() || !f.open(QIODevice::ReadOnly);
-}
 
 QString buttonCaption(int answer) {
     switch (answer) {
@@ -264,42 +207,7 @@ double QtPlatform::rnd() {
     return v < 1.0 ? v : std::nextafter(1.0, 0.0);
 }
 
-ui::Setting QtPlatform::setting(const std::string& key) {
-    const QString name = QString::fromStdString(key);
-    ui::Setting out;
-    for (const QString& file : settingsFiles()) {
-        if (unreadable(file)) {
-            out.unreadable.push_back(file.toStdString());
-            continue;
-        }
-        const QSettings settings(file, QSettings::IniFormat);
-        if (!settings.contains(name)) continue;
-        const QVariant v = settings.value(name);
-        QString text;
-        switch (v.typeId()) {
-            case QMetaType::QString: text = v.toString(); break;
-            case QMetaType::QStringList:
-                // The reader splits a value at its commas and drops the blanks around them.
-                text = v.toStringList().join(',');
-                out.changed = "is read as a list, its parts joined by commas";
-                break;
-            default:
-                // A value beginning with "@" is read as a value of its own kind.
-                text = v.toString();
-                out.changed = v.isValid() ? std::string("is read as a value of type ") + v.typeName() + ", not as text"
-                                          : "is read as no value";
-        }
-        const std::optional<QString> written = writtenValue(file, name);
-        if (written && ((quotedWhole(*written) && v.typeId() == QMetaType::QString) || *written == text))
-            out.changed.clear();
-        else if (written && out.changed.empty())
-            out.changed = "is read other than written (a backslash escapes, a semicolon starts a comment)";
-        out.text = text.toStdString();
-        out.from = file.toStdString();
-        break;
-    }
-    return out;
-}
+ui::Setting QtPlatform::setting(const std::string& key) { return readSetting(key); }
 
 void QtPlatform::raise(const ui::Form& form) {
     if (!view_) return;

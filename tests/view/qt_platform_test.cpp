@@ -7,7 +7,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <sys/stat.h>
 
 #include "ui/text.h"
 #include "view/qt_platform.h"
@@ -89,14 +92,19 @@ TEST(QtPlatform, AMessageBoxIsAtLeastAsWideAsItsTitle) {
 // shows the password in force and the entry takes it. What no key can type or the entry
 // cannot hold leaves 86079; whenever the password in force is not the text as written (an
 // empty value, a file that cannot be read included), one warning line names the file and
-// the password in force.
+// the password in force. Only a regular file of at most 1 MiB is read: anything else in its
+// place is passed over, and nothing waits on it (the pipe rows run under a short time-out).
 struct Put {
-    enum Kind { Nothing, Line, Folder, Loop } kind = Nothing;
-    std::string line = {};  // under "[exam]"
+    enum Kind { Nothing, Line, Folder, Loop, Pipe, Device } kind = Nothing;
+    std::string line = {};   // under "[exam]"
+    std::size_t size = 0;    // of the whole file, filled up with a comment; 0: as it comes
 };
 Put line(std::string l) { return {Put::Line, std::move(l)}; }
+Put sized(std::string l, std::size_t size) { return {Put::Line, std::move(l), size}; }
 const Put kFolder{Put::Folder};  // a folder where the file would be
 const Put kLoop{Put::Loop};      // a link to itself
+const Put kPipe{Put::Pipe};      // a named pipe nobody writes to
+const Put kDevice{Put::Device};  // a link to a device that never ends
 
 enum class Named { None, User, System };
 
@@ -132,6 +140,10 @@ std::vector<SettingsFiles> settingsRows() {
         {"LongerThanTheEntry", line("endPassword=" + std::string(40000, 'a')), "86079", 1},
         {"AFolderInItsPlace", kFolder, "86079", 1},
         {"ALinkToItself", kLoop, "86079", 1},
+        {"APipeInItsPlace", kPipe, "86079", 1},
+        {"ALinkToADevice", kDevice, "86079", 1},
+        {"OfOneMiB", sized("endPassword=24680", 1 << 20), "24680", 0},
+        {"OverOneMiB", sized("endPassword=24680", (1 << 20) + 1), "86079", 1},
     };
     std::vector<SettingsFiles> rows;
     for (const auto& v : values) {
@@ -141,15 +153,23 @@ std::vector<SettingsFiles> settingsRows() {
     }
     rows.push_back({"TheUsersFileComesFirst", line("endPassword=24680"), line("endPassword=a;b"), "24680", 0});
     rows.push_back({"AnUnreadableUsersFileLeavesTheSystemWideOne", kFolder, line("endPassword=24680"), "24680", 1, Named::User});
+    rows.push_back({"APipeForTheUsersFileLeavesTheSystemWideOne", kPipe, line("endPassword=24680"), "24680", 1, Named::User});
     return rows;
 }
 
 void put(const std::filesystem::path& file, const Put& p) {
     switch (p.kind) {
         case Put::Nothing: break;
-        case Put::Line: std::ofstream(file, std::ios::binary) << "[exam]\n" << p.line << "\n"; break;
+        case Put::Line: {
+            std::string text = "[exam]\n" + p.line + "\n";
+            if (p.size > text.size()) text += ";" + std::string(p.size - text.size() - 2, 'x') + "\n";
+            std::ofstream(file, std::ios::binary) << text;
+            break;
+        }
         case Put::Folder: std::filesystem::create_directories(file); break;
         case Put::Loop: std::filesystem::create_symlink(file, file); break;
+        case Put::Pipe: ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); break;
+        case Put::Device: std::filesystem::create_symlink("/dev/zero", file); break;
     }
 }
 
@@ -182,6 +202,50 @@ TEST_P(EndPasswordFile, TheHintShowsThePasswordInForceAndWhatIsNotAsWrittenIsRep
     QTest::keyClicks(entry, QString::fromStdString(r.password));
     click(widget("Form25", "Command1"));
     expectWindows({"Form16", "Form42", "Form48"});
+}
+
+// Sets an environment variable for one test, and puts back what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// A relative settings folder is ignored, as the XDG base directory rules say: once the exam
+// starts the current folder is the candidate's, and a file written there must not set the
+// password. The user's folder is then ~/.config.
+TEST(QtPlatform, RelativeSettingsFoldersAreIgnored) {
+    const auto root = view_support::scratch() / "relative";
+    std::filesystem::remove_all(root);
+    const auto candidate = root / "candidate", home = root / "home";
+    const auto write = [](const std::filesystem::path& folder, const std::string& password) {
+        std::filesystem::create_directories(folder / "vfp-trainer");
+        std::ofstream(folder / "vfp-trainer" / "vfp-trainer.conf") << "[exam]\nendPassword=" << password << "\n";
+    };
+    write(candidate / "relcfg", "1");
+    write(candidate / "relsys", "2");
+    write(home / ".config", "24680");
+    const auto folder = std::filesystem::current_path();
+    std::filesystem::current_path(candidate);
+    const ScopedEnv homeVar("HOME", home.string()), user("XDG_CONFIG_HOME", "relcfg"),
+        system("XDG_CONFIG_DIRS", "relsys:" + view_support::configDirs().string());
+    const ui::Setting users = view::QtPlatform().setting("exam/endPassword");
+    std::filesystem::remove(home / ".config" / "vfp-trainer" / "vfp-trainer.conf");
+    put(view_support::systemSettingsFile(), line("endPassword=13579"));
+    const ui::Setting systemWide = view::QtPlatform().setting("exam/endPassword");
+    std::filesystem::remove(view_support::systemSettingsFile());
+    std::filesystem::current_path(folder);
+    EXPECT_EQ(users.text, "24680");
+    EXPECT_EQ(users.from, (home / ".config" / "vfp-trainer" / "vfp-trainer.conf").string());
+    EXPECT_EQ(systemWide.text, "13579");
+    EXPECT_EQ(systemWide.from, view_support::systemSettingsFile().string());
 }
 
 INSTANTIATE_TEST_SUITE_P(QtPlatform, EndPasswordFile, ::testing::ValuesIn(settingsRows()),
