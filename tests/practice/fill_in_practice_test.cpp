@@ -28,8 +28,7 @@ constexpr const char* kEndPrompt =
 struct Road {
     // Chapter i, section k on the study-subject screen, then "填空题" on its choice screen.
     practice::FillInPractice& open(int i, int k) {
-        c.play({click("Form1", "Image1"), click("Form59", "Command2"), click("Form2", "Optton", i)});
-        c.play({pick("Form2", "List1", c.app.Form2.List1.list(k)), click("Form2", "Command1")});
+        c.enterSection(i, k);
         c.play({pick(c.visible().front(), "Combo3", "填空题")});
         return static_cast<practice::FillInPractice&>(c.app.form(c.visible().front()));
     }
