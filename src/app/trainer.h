@@ -9,8 +9,6 @@
 #include "exam/exam_login.h"
 #include "exam/exam_window.h"
 #include "exam/mode_choice.h"
-#include "practice/banks/practice_fill_in_bank.h"
-#include "practice/banks/vfp_programming_fill_in_bank.h"
 #include "practice/choice_practice.h"
 #include "practice/fill_in_practice.h"
 #include "practice/routing.h"
@@ -53,10 +51,8 @@ public:
     practice::ChoicePractice Form43{*this, "Form43", practice::form43Style(), {.locked = true, .readOnlyMenu = false}};
     practice::ChoicePractice Form45{*this, "Form45", practice::form45Style(), {.locked = false, .readOnlyMenu = false}};
     practice::PublicBasicsChoice Form40{*this};
-    practice::FillInPractice Form5{*this, "Form5", practice::kPracticeFillInBank,
-                                   practice::FillInPractice::Chapters::Basics};
-    practice::FillInPractice Form44{*this, "Form44", practice::kVfpProgrammingFillInBank,
-                                    practice::FillInPractice::Chapters::Programming};
+    practice::FillInPractice Form5{*this, "Form5", practice::form5Style()};
+    practice::FillInPractice Form44{*this, "Form44", practice::form44Style()};
     practice::OperationPractice Form7{*this};
     practice::ApplicationPractice Form8{*this};
     practice::HintWindow Form30{*this};

@@ -7,7 +7,6 @@
 #include "content/texts.h"
 #include "exam/exam_bar.h"
 #include "shell/links.h"
-#include "shell/popups.h"
 
 namespace exam {
 
@@ -89,7 +88,7 @@ ChoicePaper::ChoicePaper(Trainer& t) : Screen(t, "Form11") {
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Timer2.onTimer = [this] { Timer2_Timer(); };
     Text1.onMouseDown = [this](ui::MouseButton b, int, int) { readOnlyMenu(Text1, b, popmenu); };
-    shell::readOnlyMenuItem(popmenu, "内容不可改动");
+    ui::readOnlyMenuItem(popmenu, "内容不可改动");
 }
 
 void ChoicePaper::design() {
@@ -259,7 +258,7 @@ JudgementScreen::JudgementScreen(Trainer& t) : Screen(t, "Form61") {
     };
     cells[3].onClick = [this] { app().platform().shellOpen({"open", shell::kSiteUrl, "", 3}); };
     Text1.onMouseDown = [this](ui::MouseButton b, int, int) { readOnlyMenu(Text1, b, popmenu); };
-    shell::readOnlyMenuItem(popmenu, "内容不可改动");
+    ui::readOnlyMenuItem(popmenu, "内容不可改动");
 }
 
 void JudgementScreen::design() {

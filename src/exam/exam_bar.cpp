@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/trainer.h"
-#include "shell/popups.h"
 #include "ui/text.h"
 
 namespace exam {
@@ -112,7 +111,7 @@ void ExamBar::Label6_Click() {
 }
 
 CountdownNotice::CountdownNotice(Trainer& t, std::string name) : Screen(t, std::move(name)) {
-    shell::closeButton(*this, Command1);
+    ui::closeButton(*this, Command1);
 }
 
 void AlarmWindow::design() {

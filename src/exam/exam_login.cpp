@@ -6,7 +6,6 @@
 #include "app/trainer.h"
 #include "exam/mode_choice.h"
 #include "paper/legacy_bank.h"
-#include "shell/popups.h"
 #include "ui/text.h"
 
 namespace exam {
@@ -62,7 +61,7 @@ void StartScreen::backToModeChoice() {
 TicketLogin::TicketLogin(Trainer& t) : LoginPage(t, "Form13") {
     Image2.onClick = [this] { Image2_Click(); };
     Image3.onClick = [this] { Image3_Click(); };
-    shell::readOnlyMenuItem(popmenu, "内容不可改动");
+    ui::readOnlyMenuItem(popmenu, "内容不可改动");
 }
 
 void TicketLogin::Image3_Click() {

@@ -4,7 +4,6 @@
 #include "content/lookup.h"
 #include "content/texts.h"
 #include "exam/operation_bank.h"
-#include "shell/popups.h"
 
 namespace exam {
 
@@ -48,7 +47,7 @@ ExamWindow::ExamWindow(Trainer& t) : Screen(t, "Form16") {
     KSXM.items = {{"XZ", "选择题", [this] { XZ_Click(); }}, {"DZYJ", "启动Visual Foxpro", [this] { showNotes(); }}};
     HELP.items = {{"KSGY", "上机练习说明", [this] { showNotes(); }}};
     KSXM.designVisible = HELP.designVisible = true;
-    shell::readOnlyMenuItem(popmenu, "内容不可改动");
+    ui::readOnlyMenuItem(popmenu, "内容不可改动");
 }
 
 void ExamWindow::design() {

@@ -9,7 +9,6 @@
 #include "practice/banks/vfp_programming_choice_bank.h"
 #include "practice/banks/basics_choice_bank.h"
 #include "practice/routing.h"
-#include "shell/popups.h"
 
 namespace practice {
 
@@ -198,7 +197,7 @@ ChoicePractice::ChoicePractice(Trainer& t, std::string name, ChoiceScreenStyle s
     : ChoicePracticeFrame(t, std::move(name), style), locked_(stem.locked) {
     if (stem.readOnlyMenu) {
         Text2.onMouseDown = [this](ui::MouseButton b, int, int) { readOnlyMenu(Text2, b, popmenu); };
-        shell::readOnlyMenuItem(popmenu, "内容不可更改");
+        ui::readOnlyMenuItem(popmenu, "内容不可更改");
     }
 }
 

@@ -4,6 +4,8 @@
 #include "content/lookup.h"
 #include "content/step.h"
 #include "content/texts.h"
+#include "practice/banks/practice_fill_in_bank.h"
+#include "practice/banks/vfp_programming_fill_in_bank.h"
 
 namespace practice {
 
@@ -16,11 +18,18 @@ constexpr const char* kEndPrompt =
     "单击“返回”按钮，可选择其它章节进行训练。";
 }  // namespace
 
-FillInPractice::FillInPractice(Trainer& t, std::string name, std::span<const content::FillInBlock* const> bank,
-                               Chapters chapters)
-    : PracticeScreen(t, std::move(name), QuestionType::FillIn),
-      bank_(bank),
-      programming_(chapters == Chapters::Programming) {
+FillInScreenStyle form5Style() {
+    return {.bank = kPracticeFillInBank, .border = ui::Border::FixedSingle, .minButton = false, .maxButton = false,
+            .left = 136, .top = 155, .width = 676, .height = 433, .columnShift = 0, .backResetsCounter = false};
+}
+
+FillInScreenStyle form44Style() {
+    return {.bank = kVfpProgrammingFillInBank, .border = ui::Border::Sizable, .minButton = true, .maxButton = true,
+            .left = 137, .top = 156, .width = 674, .height = 431, .columnShift = -8, .backResetsCounter = true};
+}
+
+FillInPractice::FillInPractice(Trainer& t, std::string name, FillInScreenStyle style)
+    : PracticeScreen(t, std::move(name), QuestionType::FillIn), style_(style) {
     Command1.onClick([this](int i) { Command1_Click(i); });
     Command2.onClick = [this] { Command2_Click(); };
     Combo3.onClick = [this] { typeSwitch(); };
@@ -29,16 +38,10 @@ FillInPractice::FillInPractice(Trainer& t, std::string name, std::span<const con
 
 void FillInPractice::design() {
     setCaption("填空题");
-    if (programming_) {
-        setBorder(ui::Border::Sizable, true, true);
-        move(137, 156);
-        setSize(674, 431);
-    } else {
-        setBorder(ui::Border::FixedSingle, false, false);
-        move(136, 155);
-        setSize(676, 433);
-    }
-    const int shift = programming_ ? -8 : 0;
+    setBorder(style_.border, style_.minButton, style_.maxButton);
+    move(style_.left, style_.top);
+    setSize(style_.width, style_.height);
+    const int shift = style_.columnShift;
     Frame1.move(8, 8, 569, 97);
     Label6.move(8, 32, 249, 57);
     Label6.setAlignment(ui::Align::Center);
@@ -96,7 +99,7 @@ void FillInPractice::design() {
 }
 
 const content::FillInBlock* FillInPractice::block() {
-    return content::find(bank_, Label6.caption(), Label3.caption());
+    return content::find(style_.bank, Label6.caption(), Label3.caption());
 }
 
 void FillInPractice::Command1_Click(int index) {

@@ -9,12 +9,21 @@
 
 namespace practice {
 
+// What sets one fill-in screen apart from the other.
+struct FillInScreenStyle {
+    std::span<const content::FillInBlock* const> bank;
+    ui::Border border;
+    bool minButton, maxButton;
+    int left, top;      // the window
+    int width, height;  // client area
+    int columnShift;    // added to the left of Label1, Frame3 and Command3
+    bool backResetsCounter;  // "返回" starts the question counter again
+};
+
 class FillInPractice : public PracticeScreen {
 public:
-    // Programming: Form44, with its own bank, a sizable window and a few controls further left.
-    enum class Chapters { Basics, Programming };
-    FillInPractice(Trainer& t, std::string name, std::span<const content::FillInBlock* const> bank, Chapters chapters);
-    std::span<const content::FillInBlock* const> bank() const { return bank_; }
+    FillInPractice(Trainer& t, std::string name, FillInScreenStyle style);
+    std::span<const content::FillInBlock* const> bank() const { return style_.bank; }
 
     ui::Frame Frame1{*this, "Frame1"};
     ui::Label Label6{*this, "Label6", -1, &Frame1};  // chapter heading
@@ -37,8 +46,7 @@ public:
     ui::Label& sectionHeading() override { return Label3; }
     ui::ComboBox& typeCombo() override { return Combo3; }
     ui::ListBox& setList() override { return List1; }
-    // Form44 starts the counter again; Form5 leaves it.
-    void back() override { backToSubjects(programming_); }
+    void back() override { backToSubjects(style_.backResetsCounter); }
 
 protected:
     void design() override;
@@ -48,8 +56,10 @@ private:
     const content::FillInBlock* block();
     void Command1_Click(int index);
     void Command2_Click();
-    std::span<const content::FillInBlock* const> bank_;
-    bool programming_;
+    FillInScreenStyle style_;
 };
+
+FillInScreenStyle form5Style();
+FillInScreenStyle form44Style();
 
 }  // namespace practice

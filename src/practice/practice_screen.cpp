@@ -11,14 +11,6 @@ namespace {
 
 constexpr const char* kFillInStartPrompt = "请单击“下一题”按钮开始做填空题";
 
-std::optional<QuestionType> typeNamed(const std::string& text) {
-    if (text == "选择题") return QuestionType::Choice;
-    if (text == "填空题") return QuestionType::FillIn;
-    if (text == "操作题") return QuestionType::Operation;
-    if (text == "应用题") return QuestionType::Application;
-    return std::nullopt;
-}
-
 void unload(Trainer& t, const SwitchUnloads& u) {
     for (std::size_t i = 0; i < u.count; ++i) t.practiceScreen(u.screens[i]).Unload();
 }
@@ -32,7 +24,7 @@ ChoicePracticeFrame* routedChoiceScreen(Trainer& t) {
 
 void enterChoice(Trainer& t, ChoicePracticeFrame& target, PracticeScreen& from) {
     target.Show();
-    target.Combo3.setText("选择题");
+    target.Combo3.setText(typeCaption(QuestionType::Choice));
     target.Label3.setCaption(from.chapterHeading().caption());
     target.Label4.setCaption(from.sectionHeading().caption());
     target.writeStartPrompt();
@@ -49,7 +41,7 @@ void enterChoice(Trainer& t, ChoicePracticeFrame& target, PracticeScreen& from) 
 
 void enterFillIn(FillInPractice& target, PracticeScreen& from, bool focus) {
     target.Show();
-    target.Combo3.setText("填空题");
+    target.Combo3.setText(typeCaption(QuestionType::FillIn));
     target.Label6.setCaption(from.chapterHeading().caption());
     target.Label3.setCaption(from.sectionHeading().caption());
     target.Label2.setAlignment(ui::Align::Center);
@@ -62,9 +54,9 @@ void enterFillIn(FillInPractice& target, PracticeScreen& from, bool focus) {
 }
 
 // The headings go in before the set is chosen: the task screens find their set by them.
-void enterTask(PracticeScreen& target, const char* type, PracticeScreen& from) {
+void enterTask(PracticeScreen& target, QuestionType type, PracticeScreen& from) {
     target.Show();
-    target.typeCombo().setText(type);
+    target.typeCombo().setText(typeCaption(type));
     target.chapterHeading().setCaption(from.chapterHeading().caption());
     target.sectionHeading().setCaption(from.sectionHeading().caption());
     target.setList().setListIndex(0);
@@ -94,7 +86,7 @@ void PracticeScreen::backToSubjects(bool resetQuestionNo) {
 }
 
 void PracticeScreen::typeSwitch() {
-    std::optional<QuestionType> type = typeNamed(typeCombo().text());
+    std::optional<QuestionType> type = typeOfCaption(typeCombo().text());
     if (!type) return;
     const SwitchUnloads& unloads = switchUnloads(serves_, *type);
 
@@ -120,11 +112,11 @@ void PracticeScreen::typeSwitch() {
             break;
         case QuestionType::Operation:
             t.CurrentQuestionNo = 0;
-            enterTask(t.Form7, "操作题", *this);
+            enterTask(t.Form7, QuestionType::Operation, *this);
             break;
         case QuestionType::Application:
             t.CurrentQuestionNo = 0;
-            enterTask(t.Form8, "应用题", *this);
+            enterTask(t.Form8, QuestionType::Application, *this);
             break;
     }
     Hide();

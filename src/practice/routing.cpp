@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "practice/question_type.h"
+
 namespace practice {
 
 namespace {
@@ -38,9 +40,9 @@ std::vector<const char*> choiceSetItems(int chapter, int k) {
 std::vector<const char*> questionTypes(int chapter, int k) {
     const shell::Section* s = sectionAt(chapter, k);
     if (!s) return {};
-    std::vector<const char*> types = {"选择题", "填空题"};
-    if (s->extra == ExtraType::Operation) types.push_back("操作题");
-    if (s->extra == ExtraType::Application) types.push_back("应用题");
+    std::vector<const char*> types = {typeCaption(QuestionType::Choice), typeCaption(QuestionType::FillIn)};
+    if (s->extra == ExtraType::Operation) types.push_back(typeCaption(QuestionType::Operation));
+    if (s->extra == ExtraType::Application) types.push_back(typeCaption(QuestionType::Application));
     return types;
 }
 

@@ -7,7 +7,6 @@
 #include "practice/banks/application_task_bank.h"
 #include "practice/banks/operation_task_bank.h"
 #include "practice/routing.h"
-#include "shell/popups.h"
 
 namespace practice {
 
@@ -141,7 +140,7 @@ ApplicationPractice::ApplicationPractice(Trainer& t) : PracticeScreen(t, "Form8"
     Command1.onClick = [this] { Command1_Click(); };
     Command5.onClick = [this] { back(); };
     Text1.onMouseDown = [this](ui::MouseButton b, int, int) { readOnlyMenu(Text1, b, popmenu); };
-    shell::readOnlyMenuItem(popmenu, "内容不可见");
+    ui::readOnlyMenuItem(popmenu, "内容不可见");
 }
 
 void ApplicationPractice::design() {

@@ -7,10 +7,9 @@
 #include <span>
 
 #include "practice/practice_screen_id.h"
+#include "practice/question_type.h"
 
 namespace practice {
-
-enum class QuestionType { Choice, FillIn, Operation, Application };
 
 struct PracticeScreenEntry {
     PracticeScreenId id;

@@ -3,7 +3,6 @@
 #include "app/trainer.h"
 #include "content/step.h"
 #include "content/texts.h"
-#include "shell/popups.h"
 
 namespace quiz {
 
@@ -211,7 +210,7 @@ void ChapterQuiz::Command2_Click() {
     t.Form59.Show();
 }
 
-QuizPrompt::QuizPrompt(Trainer& t) : Screen(t, "Form19") { shell::closeButton(*this, Command1); }
+QuizPrompt::QuizPrompt(Trainer& t) : Screen(t, "Form19") { ui::closeButton(*this, Command1); }
 
 void QuizPrompt::design() {
     setCaption("提示");

@@ -7,7 +7,6 @@
 #include "content/texts.h"
 #include "quiz/banks/quiz_bank.h"
 #include "quiz/chapter_quiz.h"
-#include "shell/popups.h"
 
 namespace quiz {
 
@@ -44,7 +43,7 @@ QuizAnalysis::QuizAnalysis(Trainer& t) : Screen(t, "Form3") {
     for (int q = 1; q <= 40; ++q) numbers[q].onClick = [this, q] { review(q); };
     Command5.onClick = [this] { Command5_Click(); };
     Text2.onMouseDown = [this](ui::MouseButton b, int, int) { readOnlyMenu(Text2, b, popmenu); };
-    shell::readOnlyMenuItem(popmenu, "内容不可改动");
+    ui::readOnlyMenuItem(popmenu, "内容不可改动");
 }
 
 ui::Label& QuizAnalysis::topicName(int slot) {

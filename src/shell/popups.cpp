@@ -9,18 +9,9 @@ constexpr ui::Color kLightOrange = 0x0080C0FF;
 constexpr ui::Color kPaleOrange = 0x00C0E0FF;
 }  // namespace
 
-void closeButton(ui::Form& f, ui::CommandButton& b) {
-    b.onClick = [&f] {
-        f.Hide();
-        f.Unload();
-    };
-}
-
-void readOnlyMenuItem(ui::Menu& menu, const char* caption) { menu.items = {{"neirong", caption, {}}}; }
-
 AnalysisWindow::AnalysisWindow(Trainer& t) : Screen(t, "Form9") {
     Text1.onMouseDown = [this](ui::MouseButton b, int, int) { readOnlyMenu(Text1, b, popmenu); };
-    readOnlyMenuItem(popmenu, "内容不可更改");
+    ui::readOnlyMenuItem(popmenu, "内容不可更改");
 }
 
 void AnalysisWindow::design() {
@@ -39,7 +30,7 @@ void AnalysisWindow::design() {
 
 void AnalysisWindow::onLoad() { keepOnTop(); }
 
-PracticePrompt::PracticePrompt(Trainer& t) : Screen(t, "Form38") { closeButton(*this, Command1); }
+PracticePrompt::PracticePrompt(Trainer& t) : Screen(t, "Form38") { ui::closeButton(*this, Command1); }
 
 void PracticePrompt::design() {
     setCaption("提示");
@@ -65,7 +56,7 @@ void PracticePrompt::design() {
 
 ReferenceAnswerWindow::ReferenceAnswerWindow(Trainer& t) : Screen(t, "Form51") {
     Text1.onMouseDown = [this](ui::MouseButton b, int, int) { readOnlyMenu(Text1, b, popmenu); };
-    readOnlyMenuItem(popmenu, "内容不可改动");
+    ui::readOnlyMenuItem(popmenu, "内容不可改动");
 }
 
 void ReferenceAnswerWindow::design() {
@@ -88,7 +79,7 @@ void ReferenceAnswerWindow::design() {
     Text1.setText("Text1");
 }
 
-NoticeWindow::NoticeWindow(Trainer& t) : Screen(t, "Form39") { closeButton(*this, Command1); }
+NoticeWindow::NoticeWindow(Trainer& t) : Screen(t, "Form39") { ui::closeButton(*this, Command1); }
 
 void NoticeWindow::design() {
     setCaption("二级");
@@ -107,7 +98,7 @@ void NoticeWindow::design() {
     Command1.setFont({"宋体", 10.5});
 }
 
-PracticeTipWindow::PracticeTipWindow(Trainer& t) : Screen(t, "Form58") { closeButton(*this, Command1); }
+PracticeTipWindow::PracticeTipWindow(Trainer& t) : Screen(t, "Form58") { ui::closeButton(*this, Command1); }
 
 void PracticeTipWindow::design() {
     setCaption("提示");

@@ -62,10 +62,4 @@ protected:
     void design() override;
 };
 
-// A button that hides its window, then unloads it.
-void closeButton(ui::Form& f, ui::CommandButton& b);
-
-// A window's one-item menu for read-only text: the menu and its single item.
-void readOnlyMenuItem(ui::Menu& menu, const char* caption);
-
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/subject_menu.h"
 
 #include "app/trainer.h"
+#include "practice/question_type.h"
 #include "practice/routing.h"
 
 namespace shell {
@@ -132,7 +133,7 @@ void SubjectMenu::Command1_Click() {
     target.Label4.setCaption(List1.text());
     target.writeStartPrompt();
     target.writePlaceholders();
-    target.Combo3.setText("选择题");
+    target.Combo3.setText(practice::typeCaption(practice::QuestionType::Choice));
     target.List1.clear();
     for (const char* item : practice::choiceSetItems(i, k)) target.List1.addItem(item);
     target.Show();

@@ -118,4 +118,13 @@ void Form::readOnlyMenu(Control& box, MouseButton button, Menu& m) {
     popupMenu(m);
 }
 
+void closeButton(Form& f, CommandButton& b) {
+    b.onClick = [&f] {
+        f.Hide();
+        f.Unload();
+    };
+}
+
+void readOnlyMenuItem(Menu& menu, const char* caption) { menu.items = {{"neirong", caption, {}}}; }
+
 }  // namespace ui

@@ -108,4 +108,10 @@ private:
     std::vector<Menu*> menus_;
 };
 
+// A button that hides its window, then unloads it.
+void closeButton(Form& f, CommandButton& b);
+
+// A window's one-item menu for read-only text: the menu and its single item.
+void readOnlyMenuItem(Menu& menu, const char* caption);
+
 }  // namespace ui

@@ -13,22 +13,16 @@
 #include "practice/fill_in_practice.h"
 #include "support/bank_support.h"
 #include "support/candidate.h"
+#include "support/choice_prompts.h"
 
 namespace {
 
 using namespace testing_support;
 using Names = std::vector<std::string>;
 
-constexpr const char* kFirstPrompt =
-    "如果想重做本套题，请单击“下一题”按钮。单击习题类型下拉三角按钮选择“填空题”或“操作题”进行练习。";
-constexpr const char* kEndPrompt =
-    "本套选择题已做完！，如果想重做，请单击“上一题”按钮。单击习题类型下拉三角按钮选择“填空题”可切换到“填空题”训练界面。";
-constexpr const char* kStartPrompt = "请单击“下一题”按钮开始做第一套题";
-
 struct Practice : ::testing::Test {
     void open(int i, int k, int set = 0) {
-        c.play({click("Form1", "Image1"), click("Form59", "Command2"), click("Form2", "Optton", i)});
-        c.play({pick("Form2", "List1", c.app.Form2.List1.list(k)), click("Form2", "Command1")});
+        c.enterSection(i, k);
         if (set > 0) c.play({pick("Form6", "List1", "第二套")});
     }
     void next(int times = 1) {
@@ -94,19 +88,19 @@ TEST_P(Blocks, StepJudgeAndEndAsTheirKeysSay) {
     EXPECT_FALSE(c.app.Form38.shown());
     std::string last = p().Text2.text();
     next();
-    EXPECT_EQ(prompt(), kEndPrompt);
+    EXPECT_EQ(prompt(), kChoiceEndPrompt);
     EXPECT_EQ(c.app.CurrentQuestionNo, n);
     EXPECT_EQ(p().Text2.text(), last);
     EXPECT_EQ(p().Text1.text(), "");
     c.play({click("Form38", "Command1")});
     next();  // again: the prompt once more, the counter stays
-    EXPECT_EQ(prompt(), kEndPrompt);
+    EXPECT_EQ(prompt(), kChoiceEndPrompt);
     EXPECT_EQ(c.app.CurrentQuestionNo, n);
     for (int q = n; q > 1; --q) back();
     EXPECT_EQ(c.app.CurrentQuestionNo, 1);
     c.play({click("Form38", "Command1")});
     back();
-    EXPECT_EQ(prompt(), kFirstPrompt);
+    EXPECT_EQ(prompt(), kChoiceFirstPromptWithOperations);
     EXPECT_EQ(c.app.CurrentQuestionNo, 1);
 }
 
@@ -116,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Form6, Blocks, ::testing::ValuesIn(kBlocks),
 TEST_F(Practice, EnteringShowsTheStartPromptAndNothingIsJudgedBeforeTheFirstQuestion) {
     open(0, 0);
     EXPECT_EQ(c.visible(), Names{"Form6"});
-    EXPECT_EQ(p().Text2.text(), kStartPrompt);
+    EXPECT_EQ(p().Text2.text(), kChoiceStartPrompt);
     EXPECT_EQ(p().Text2.alignment(), ui::Align::Center);
     EXPECT_EQ(p().Optbutton[0].caption(), "第一个答案");
     EXPECT_EQ(p().List1.items(), Names{"共一套"});
@@ -124,9 +118,9 @@ TEST_F(Practice, EnteringShowsTheStartPromptAndNothingIsJudgedBeforeTheFirstQues
     EXPECT_EQ(p().Text1.text(), "");
     // "上一题" first: the prompt, no question, the start prompt now left-aligned at 13 points.
     back();
-    EXPECT_EQ(prompt(), kFirstPrompt);
+    EXPECT_EQ(prompt(), kChoiceFirstPromptWithOperations);
     EXPECT_EQ(c.app.CurrentQuestionNo, 0);
-    EXPECT_EQ(p().Text2.text(), kStartPrompt);
+    EXPECT_EQ(p().Text2.text(), kChoiceStartPrompt);
     EXPECT_EQ(p().Text2.alignment(), ui::Align::Left);
     EXPECT_EQ(p().Text2.font().size, 13);
     EXPECT_FALSE(p().Optbutton[3].value());
@@ -154,7 +148,7 @@ TEST_F(Practice, ChoosingTheOtherSetStartsItAndKeepsTheJudgement) {
     std::string judgement = p().Text1.text();
     c.play({pick("Form6", "List1", "第二套")});
     EXPECT_EQ(c.app.CurrentQuestionNo, 0);
-    EXPECT_EQ(p().Text2.text(), kStartPrompt);
+    EXPECT_EQ(p().Text2.text(), kChoiceStartPrompt);
     EXPECT_EQ(p().Text2.alignment(), ui::Align::Left);
     EXPECT_EQ(p().Optbutton[1].caption(), "第二个答案");
     EXPECT_TRUE(p().Optbutton[1].value());
@@ -171,7 +165,7 @@ TEST_F(Practice, HeadingsThatMatchNoBlockMoveTheCounterOnly) {
     p().Label4.setCaption("数据库基础知识 ");  // a trailing blank finds nothing
     next(20);
     EXPECT_EQ(c.app.CurrentQuestionNo, 20);
-    EXPECT_EQ(p().Text2.text(), kStartPrompt);
+    EXPECT_EQ(p().Text2.text(), kChoiceStartPrompt);
     EXPECT_FALSE(c.app.Form38.shown());
 }
 
@@ -189,7 +183,7 @@ TEST_F(Practice, TheReadOnlyMenuOnTheStem) {
     ASSERT_EQ(c.platform.menus.size(), 1u);
     EXPECT_EQ(c.platform.menus[0].items, Names{"内容不可更改"});
     c.play({type("Form6", "Text2", "改动")});
-    EXPECT_EQ(p().Text2.text(), kStartPrompt);
+    EXPECT_EQ(p().Text2.text(), kChoiceStartPrompt);
 }
 
 // "返回" and the close box of every practice screen: all eight closed, the
@@ -211,8 +205,7 @@ TEST(BackToSubjects, FromEveryPracticeScreen) {
         for (bool closeBoxInstead : {false, true}) {
             SCOPED_TRACE(std::string(r.form) + (closeBoxInstead ? " close box" : ""));
             Candidate c;
-            c.play({click("Form1", "Image1"), click("Form59", "Command2"), click("Form2", "Optton", r.chapter)});
-            c.play({pick("Form2", "List1", c.app.Form2.List1.list(r.section)), click("Form2", "Command1")});
+            c.enterSection(r.chapter, r.section);
             std::string from = c.visible().front();
             for (const std::string& type : r.switchTo) {
                 c.play({pick(from, "Combo3", type)});
@@ -323,8 +316,7 @@ class Switches : public ::testing::TestWithParam<SwitchRow> {};
 TEST_P(Switches, HandTheSectionToItsTarget) {
     const SwitchRow& r = GetParam();
     Candidate c;
-    c.play({click("Form1", "Image1"), click("Form59", "Command2"), click("Form2", "Optton", r.chapter)});
-    c.play({pick("Form2", "List1", c.app.Form2.List1.list(r.section)), click("Form2", "Command1")});
+    c.enterSection(r.chapter, r.section);
     const std::string chapter = c.app.Form2.Optton[r.chapter].caption();
     const std::string section = c.app.Form2.List1.text();
     std::string caller;

@@ -14,17 +14,12 @@
 #include "practice/choice_practice.h"
 #include "support/bank_support.h"
 #include "support/candidate.h"
+#include "support/choice_prompts.h"
 
 namespace {
 
 using namespace testing_support;
 using Names = std::vector<std::string>;
-
-constexpr const char* kFirstPrompt =
-    "如果想重做本套题，请单击“下一题”按钮。单击习题类型下拉三角按钮选择“填空题”可切换到“填空题”训练界面。";
-constexpr const char* kEndPrompt =
-    "本套选择题已做完！，如果想重做，请单击“上一题”按钮。单击习题类型下拉三角按钮选择“填空题”可切换到“填空题”训练界面。";
-constexpr const char* kStartPrompt = "请单击“下一题”按钮开始做第一套题";
 
 std::span<const content::ChoiceBlock* const> bankOf(const std::string& form) {
     if (form == "Form43") return practice::kVfpDataChoiceBank;
@@ -35,8 +30,7 @@ std::span<const content::ChoiceBlock* const> bankOf(const std::string& form) {
 // A choice screen entered from the study-subject screen, driven by its own buttons.
 struct Session {
     Session(int chapter, int section) {
-        c.play({click("Form1", "Image1"), click("Form59", "Command2"), click("Form2", "Optton", chapter)});
-        c.play({pick("Form2", "List1", c.app.Form2.List1.list(section)), click("Form2", "Command1")});
+        c.enterSection(chapter, section);
         name = c.visible().front();
     }
     practice::ChoicePracticeFrame& p() { return static_cast<practice::ChoicePracticeFrame&>(c.app.form(name)); }
@@ -176,7 +170,7 @@ TEST_P(Sections, StepJudgeExplainAndEndAtTheirBound) {
     EXPECT_EQ(s.prompt(), "");
     for (int again = 0; again < 2; ++again) {
         s.next();
-        EXPECT_EQ(s.prompt(), kEndPrompt);
+        EXPECT_EQ(s.prompt(), kChoiceEndPrompt);
         EXPECT_EQ(s.c.app.CurrentQuestionNo, n);
         EXPECT_EQ(s.stem(), shown.back());
         EXPECT_EQ(s.p().Text1.text(), "");
@@ -194,7 +188,7 @@ TEST_P(Sections, StepJudgeExplainAndEndAtTheirBound) {
     EXPECT_EQ(s.prompt(), "");
     s.option(0);
     s.back();
-    EXPECT_EQ(s.prompt(), kFirstPrompt);
+    EXPECT_EQ(s.prompt(), kChoiceFirstPrompt);
     EXPECT_EQ(s.c.app.CurrentQuestionNo, 1);
     EXPECT_EQ(s.stem(), shown.front());
     EXPECT_EQ(s.p().Text1.text(), "");
@@ -223,7 +217,7 @@ TEST(ChoiceScreens, EnteringShowsTheStartStateAndNothingIsJudgedOrExplainedBefor
         ASSERT_EQ(s.name, r.form);
         EXPECT_EQ(s.c.visible(), Names{r.form});
         EXPECT_EQ(s.c.app.CurrentQuestionNo, 0);
-        EXPECT_EQ(s.stem(), kStartPrompt);
+        EXPECT_EQ(s.stem(), kChoiceStartPrompt);
         EXPECT_EQ(s.stemControl().alignment(), ui::Align::Center);
         EXPECT_EQ(s.stemControl().font().size, 14.25);
         for (int i = 0; i < 4; ++i)
@@ -241,9 +235,9 @@ TEST(ChoiceScreens, EnteringShowsTheStartStateAndNothingIsJudgedOrExplainedBefor
 
         // "上一题" first: the prompt, no question, the start prompt now left-aligned in the step size.
         s.back();
-        EXPECT_EQ(s.prompt(), kFirstPrompt);
+        EXPECT_EQ(s.prompt(), kChoiceFirstPrompt);
         EXPECT_EQ(s.c.app.CurrentQuestionNo, 0);
-        EXPECT_EQ(s.stem(), kStartPrompt);
+        EXPECT_EQ(s.stem(), kChoiceStartPrompt);
         EXPECT_EQ(s.stemControl().alignment(), ui::Align::Left);
         EXPECT_EQ(s.stemControl().font().size, r.stepSize);
         EXPECT_EQ(s.stemControl().font().bold, r.bold);
@@ -281,7 +275,7 @@ TEST(ChoiceScreens, TheSetListRestartsTheSetWhereItHasAClick) {
         const std::string option = s.p().Optbutton[1].caption();
         s.c.play({pick(s.name, "List1", r.item)});
         EXPECT_EQ(s.c.app.CurrentQuestionNo, r.restarts ? 0 : 2);
-        EXPECT_EQ(s.stem(), r.restarts ? std::string(kStartPrompt) : stem);
+        EXPECT_EQ(s.stem(), r.restarts ? std::string(kChoiceStartPrompt) : stem);
         EXPECT_EQ(s.p().Optbutton[1].caption(), r.restarts ? std::string("第二个答案") : option);
         EXPECT_EQ(s.stemControl().alignment(), r.align);
         EXPECT_EQ(s.stemControl().font().size, r.size);
@@ -339,7 +333,7 @@ TEST(ChoiceScreens, HeadingsThatMatchNoSectionMoveTheCounterOnly) {
         }
         s.next(3);
         EXPECT_EQ(s.c.app.CurrentQuestionNo, 3);
-        EXPECT_EQ(s.stem(), kStartPrompt);
+        EXPECT_EQ(s.stem(), kChoiceStartPrompt);
         EXPECT_EQ(s.p().Optbutton[0].caption(), "第一个答案");
         EXPECT_EQ(s.prompt(), "");
         s.option(1);
@@ -367,7 +361,7 @@ TEST(ChoiceScreens, StemBoxesWithoutMenuLockedOrNot) {
         s.c.play({rightClick(r.form, "Text2")});
         EXPECT_TRUE(s.c.platform.menus.empty());
         s.c.play({type(r.form, "Text2", "改动")});
-        EXPECT_EQ(s.stem(), r.locked ? kStartPrompt : "改动");
+        EXPECT_EQ(s.stem(), r.locked ? kChoiceStartPrompt : "改动");
         s.next();
         EXPECT_EQ(s.c.app.CurrentQuestionNo, 1);
         EXPECT_NE(s.stem(), "改动");
@@ -401,7 +395,7 @@ TEST(ChoiceScreens, TheRoundTripThroughFillInReusesTheHiddenScreen) {
         s.c.play({click(r.fillIn, "Command1", 1), pick(r.fillIn, "Combo3", "选择题")});
         EXPECT_EQ(s.c.visible(), Names{r.form});
         EXPECT_EQ(s.c.app.CurrentQuestionNo, 0);
-        EXPECT_EQ(s.stem(), kStartPrompt);
+        EXPECT_EQ(s.stem(), kChoiceStartPrompt);
         EXPECT_EQ(s.stemControl().alignment(), ui::Align::Center);
         EXPECT_EQ(s.stemControl().font().size, r.stepSize);  // not loaded again
         EXPECT_TRUE(s.p().Optbutton[3].value());
@@ -410,7 +404,7 @@ TEST(ChoiceScreens, TheRoundTripThroughFillInReusesTheHiddenScreen) {
         EXPECT_EQ(s.p().List1.items(), Names{"共一套"});
         s.next();
         EXPECT_EQ(s.c.app.CurrentQuestionNo, 1);
-        EXPECT_NE(s.stem(), kStartPrompt);
+        EXPECT_NE(s.stem(), kChoiceStartPrompt);
     }
 }
 
@@ -423,7 +417,7 @@ TEST(ChoiceScreens, BackLeavesTheAnalysisAndPromptWindowsOpen) {
         s.analysis();
         s.c.play({click(s.name, "Command5")});
         EXPECT_EQ(s.c.visible(), (Names{"Form2", "Form38", "Form9"}));
-        EXPECT_EQ(s.c.app.Form38.Label1.caption(), kFirstPrompt);
+        EXPECT_EQ(s.c.app.Form38.Label1.caption(), kChoiceFirstPrompt);
         EXPECT_FALSE(s.p().loaded());
     }
 }

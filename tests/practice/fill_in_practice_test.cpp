@@ -2,6 +2,8 @@
 // the stored one, and the way back to the choice screens.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "content/lookup.h"
 #include "content/texts.h"
 #include "practice/banks/practice_fill_in_bank.h"
@@ -26,8 +28,7 @@ constexpr const char* kEndPrompt =
 struct Road {
     // Chapter i, section k on the study-subject screen, then "填空题" on its choice screen.
     practice::FillInPractice& open(int i, int k) {
-        c.play({click("Form1", "Image1"), click("Form59", "Command2"), click("Form2", "Optton", i)});
-        c.play({pick("Form2", "List1", c.app.Form2.List1.list(k)), click("Form2", "Command1")});
+        c.enterSection(i, k);
         c.play({pick(c.visible().front(), "Combo3", "填空题")});
         return static_cast<practice::FillInPractice&>(c.app.form(c.visible().front()));
     }
@@ -138,6 +139,35 @@ TEST_F(FillIn, RoundTripToTheChoiceScreenAndBack) {
     EXPECT_EQ(p.Label2.caption(), "请单击“下一题”按钮开始做填空题");
     step(p, 1);
     EXPECT_EQ(c.app.CurrentQuestionNo, 1);
+}
+
+// Where the two screens' windows differ, and the three controls that stand
+// further left on Form44.
+TEST(FillInScreens, KeepTheirWindowsAndShiftedControls) {
+    const struct {
+        practice::PracticeScreenId screen;
+        ui::Border border;
+        bool minMaxButtons;
+        int left, top, width, height;
+        int typeLabelLeft, stepsLeft, backLeft;  // Label1, Frame3, Command3
+    } rows[] = {
+        {practice::PracticeScreenId::Form5, ui::Border::FixedSingle, false, 136, 155, 676, 433, 592, 256, 608},
+        {practice::PracticeScreenId::Form44, ui::Border::Sizable, true, 137, 156, 674, 431, 584, 248, 600},
+    };
+    for (const auto& r : rows) {
+        Candidate c;
+        practice::FillInPractice& p = c.app.fillInScreen(r.screen);
+        SCOPED_TRACE(p.name());
+        p.Load();
+        const ui::FormProps& window = p.props();
+        EXPECT_EQ(window.border, r.border);
+        EXPECT_EQ(window.minButton, r.minMaxButtons);
+        EXPECT_EQ(window.maxButton, r.minMaxButtons);
+        EXPECT_EQ((std::array{window.left, window.top, window.width, window.height}),
+                  (std::array{r.left, r.top, r.width, r.height}));
+        EXPECT_EQ((std::array{p.Label1.left(), p.Frame3.left(), p.Command3.left()}),
+                  (std::array{r.typeLabelLeft, r.stepsLeft, r.backLeft}));
+    }
 }
 
 }  // namespace

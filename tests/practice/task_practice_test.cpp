@@ -19,8 +19,7 @@ using Names = std::vector<std::string>;
 
 // From the start window to the practice of one section, then the types picked on the way.
 void enter(Candidate& c, int chapter, int section, const Names& picks) {
-    c.play({click("Form1", "Image1"), click("Form59", "Command2"), click("Form2", "Optton", chapter)});
-    c.play({pick("Form2", "List1", c.app.Form2.List1.list(section)), click("Form2", "Command1")});
+    c.enterSection(chapter, section);
     for (const std::string& type : picks) c.play({pick(c.visible().front(), "Combo3", type)});
 }
 

@@ -59,6 +59,12 @@ void Candidate::play(const std::vector<Act>& acts) {
     for (const Act& a : acts) testing_support::play(app, a);
 }
 
+void Candidate::enterSection(int chapter, int section) {
+    play({click("Form1", "Image1"), click("Form59", "Command2"), click("Form2", "Optton", chapter)});
+    // The section list is filled by the chapter's click.
+    play({pick("Form2", "List1", app.Form2.List1.list(section)), click("Form2", "Command1")});
+}
+
 std::vector<std::string> Candidate::loaded() const {
     std::vector<std::string> out;
     for (ui::Form* f : app.forms())

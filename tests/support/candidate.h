@@ -47,6 +47,8 @@ void play(Trainer& app, const Act& a);
 struct Candidate {
     Candidate();
     void play(const std::vector<Act>& acts);
+    // From the start window to the practice of a section: its chapter, the section, "进入".
+    void enterSection(int chapter, int section);
     std::vector<std::string> visible() const { return app.visibleNames(); }
     std::vector<std::string> loaded() const;
 
