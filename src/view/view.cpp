@@ -346,7 +346,8 @@ void View::syncFocus() {
     QTimer::singleShot(0, w, [w] { w->setFocus(); });
 }
 
-// The model may have checked or cleared options, or shown or hidden them.
+// The model may have checked or cleared options, or shown or hidden them, and Qt makes
+// an option the stop whenever it takes the keyboard.
 void View::setGroupStops(FormView& fv) {
     QWidget* group = nullptr;
     for (ControlView* cv : fv.controls)

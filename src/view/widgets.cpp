@@ -249,12 +249,6 @@ void Wrapping<Base>::paintEvent(QPaintEvent*) {
     }
 }
 
-template <class Base>
-void Wrapping<Base>::focusInEvent(QFocusEvent* e) {
-    Base::focusInEvent(e);
-    if constexpr (std::is_same_v<Base, QRadioButton>) setGroupStop(this->parentWidget());
-}
-
 void setGroupStop(QWidget* container) {
     if (!container) return;
     QList<QRadioButton*> group;

@@ -87,7 +87,8 @@ private:
 // The keyboard enters an option group (the option buttons of one container) at its
 // checked option, at its first when none is checked: that option alone is the group's
 // Tab stop. Qt makes the option that last had the keyboard the stop, and keeps it so
-// across loads of the window, so the stop is set again after every change.
+// across loads of the window, so the view sets the stop again on every sync, the
+// clock's included.
 void setGroupStop(QWidget* container);
 
 // A multi-line box that takes pastes and drops from other programs within the limit of
@@ -131,7 +132,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void focusInEvent(QFocusEvent* e) override;
 };
 using OptionWidget = Wrapping<QRadioButton>;
 using CheckWidget = Wrapping<QCheckBox>;
