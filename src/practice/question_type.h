@@ -3,7 +3,6 @@
 // combo: the one table that the routing, the type switch and the study-subject
 // screen read.
 #include <array>
-#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -16,7 +15,6 @@ struct QuestionTypeCaption {
     const char* caption;
 };
 
-// In the order of QuestionType, so that a type finds its row by its value.
 inline constexpr std::array<QuestionTypeCaption, 4> kQuestionTypeCaptions = {{
     {QuestionType::Choice, "选择题"},
     {QuestionType::FillIn, "填空题"},
@@ -24,16 +22,10 @@ inline constexpr std::array<QuestionTypeCaption, 4> kQuestionTypeCaptions = {{
     {QuestionType::Application, "应用题"},
 }};
 
-static_assert(
-    [] {
-        for (std::size_t i = 0; i < kQuestionTypeCaptions.size(); ++i)
-            if (static_cast<std::size_t>(kQuestionTypeCaptions[i].type) != i) return false;
-        return true;
-    }(),
-    "the caption rows stand in the order of QuestionType");
-
 constexpr const char* typeCaption(QuestionType type) {
-    return kQuestionTypeCaptions[static_cast<std::size_t>(type)].caption;
+    for (const QuestionTypeCaption& row : kQuestionTypeCaptions)
+        if (row.type == type) return row.caption;
+    return "";
 }
 
 // The type a caption names; none for any other text.

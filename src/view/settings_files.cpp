@@ -72,22 +72,17 @@ Place look(const std::string& file) {
     if (st.st_size > kMaxSettingsFile) return kTooLarge;
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return kCannotBeRead;
-    Place out{Place::Read};
+    QByteArray bytes;
     char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) out = kCannotBeRead;
-        else if (out.bytes.size() + n > kMaxSettingsFile) out = kTooLarge;
-        else {
-            out.bytes.append(buffer, n);
-            continue;
-        }
-        break;
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) != 0 && bytes.size() <= kMaxSettingsFile) {
+        if (n > 0) bytes.append(buffer, n);
+        else if (errno != EINTR) break;
     }
     ::close(fd);
-    return out;
+    if (n < 0) return kCannotBeRead;
+    if (bytes.size() > kMaxSettingsFile) return kTooLarge;
+    return {Place::Read, {}, bytes};
 }
 
 // The key's value as Qt's reader decodes the bytes, if they set it; false when they cannot
